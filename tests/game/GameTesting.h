@@ -1,0 +1,169 @@
+// Helpers shared by the game tests: comparing game states field by field,
+// building positions of the board, and capturing the recorded GL calls.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <GL/glut.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Board.h"
+#include "Cursor.h"
+#include "GameProcess.h"
+#include "GlRecorder.h"
+
+namespace Board {
+
+// Readable positions in failure messages.
+inline void PrintTo(CellPosition p, std::ostream* os) { *os << show(p); }
+
+}  // namespace Board
+
+namespace GameTesting {
+
+using Board::CellPosition;
+using Board::Positions;
+using GameProcess::GameState;
+
+inline constexpr Board::Coord N = Board::boardSize;
+
+inline std::string describe(const GameState& gs) {
+    std::ostringstream os;
+    os << "{board " << Board::show(gs.boardState) << ", cursor " << Board::show(gs.cursorPosition) << ", turn "
+       << Board::show(gs.turn) << ", phase " << gs.stateNumber << "}";
+    return os.str();
+}
+
+// GameState has no equality of its own; the tests need every field equal,
+// the order of the tile lists included.
+inline ::testing::AssertionResult sameState(const GameState& actual, const GameState& expected) {
+    if (actual.boardState.redTiles == expected.boardState.redTiles &&
+        actual.boardState.blueTiles == expected.boardState.blueTiles &&
+        actual.cursorPosition == expected.cursorPosition && actual.turn == expected.turn &&
+        actual.stateNumber == expected.stateNumber)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "\n  actual:   " << describe(actual)
+                                         << "\n  expected: " << describe(expected);
+}
+
+inline GameState withPhase(GameState gs, GameProcess::Phase phase) {
+    gs.stateNumber = phase;
+    return gs;
+}
+
+inline GameState withCursor(GameState gs, CellPosition p) {
+    gs.cursorPosition = p;
+    return gs;
+}
+
+// A board on which every cell but `free` holds a tile, colours alternating in board order.
+inline Board::BoardState allCellsBut(CellPosition free) {
+    Board::BoardState bs;
+    bool red = true;
+    for (CellPosition c : Board::cells()) {
+        if (Board::cellId(c, free)) continue;
+        bs = Board::putTile(red ? Board::RED : Board::BLUE, c, bs);
+        red = !red;
+    }
+    return bs;
+}
+
+// The GL calls that fn makes.
+inline std::vector<GlRecorder::Call> recordedBy(const std::function<void()>& fn) {
+    GlRecorder::clear();
+    fn();
+    std::vector<GlRecorder::Call> out = GlRecorder::calls();
+    GlRecorder::clear();
+    return out;
+}
+
+inline void append(std::vector<GlRecorder::Call>& to, const std::vector<GlRecorder::Call>& more) {
+    to.insert(to.end(), more.begin(), more.end());
+}
+
+// The board transform of each program: the offset, and the scale where there is one.
+struct BoardTransform {
+    float x;
+    float y;
+    bool scaled;
+    float scale;
+};
+
+inline BoardTransform boardTransform() {
+    switch (N) {
+        case 5: return {-0.2f, 0.5f, false, 0.0f};
+        case 6: return {-0.3f, 0.8f, false, 0.0f};
+        case 7: return {-0.3f, 0.8f, false, 0.0f};
+        case 8: return {-0.3f, 0.8f, true, 0.9f};
+        case 9: return {-0.3f, 0.8f, true, 0.8f};
+        case 10: return {-0.35f, 0.8f, true, 0.75f};
+    }
+    ADD_FAILURE() << "no board transform for side " << N;
+    return {};
+}
+
+// Every call of one drawn frame of gs, whose status line is `line`: the board
+// transform, the board and the cursor as their own drawing makes them, the
+// text transform and one stroke character per character of the line.
+inline std::vector<GlRecorder::Call> expectedFrame(const GameState& gs, const std::string& line) {
+    using GlRecorder::call;
+    using GlRecorder::f;
+    const BoardTransform t = boardTransform();
+    std::vector<GlRecorder::Call> out{call("glTranslatef", {f(t.x), f(t.y), f(0.0f)})};
+    if (t.scaled) out.push_back(call("glScalef", {f(t.scale), f(t.scale), f(1.0f)}));
+    append(out, recordedBy([&] { Board::renderBoard(gs.boardState); }));
+    append(out, recordedBy([&] { Cursor::renderCursor(gs.cursorPosition); }));
+    append(out, {call("glLoadIdentity"), call("glTranslatef", {f(-0.8f), f(-0.7f), f(0.0f)}),
+                 call("glColor3f", {f(1.0f), f(1.0f), f(1.0f)}), call("glLineWidth", {f(1.0f)}),
+                 call("glScalef", {f(0.0005f), f(0.0008f), f(0.001f)})});
+    for (unsigned char ch : line)
+        out.push_back(call("glutStrokeCharacter", {GlRecorder::Pointer{GLUT_STROKE_ROMAN}, GlRecorder::i(ch)}));
+    return out;
+}
+
+// Both sequences call for call, the first difference named.
+inline ::testing::AssertionResult sameCalls(const std::vector<GlRecorder::Call>& actual,
+                                            const std::vector<GlRecorder::Call>& expected) {
+    const std::size_t n = std::min(actual.size(), expected.size());
+    for (std::size_t k = 0; k < n; ++k)
+        if (!(actual[k] == expected[k]))
+            return ::testing::AssertionFailure() << "call " << k << ": " << GlRecorder::show(actual[k]) << ", expected "
+                                                 << GlRecorder::show(expected[k]);
+    if (actual.size() != expected.size())
+        return ::testing::AssertionFailure() << actual.size() << " calls, expected " << expected.size()
+                                             << "; first extra: "
+                                             << GlRecorder::show(actual.size() > n ? actual[n] : expected[n]);
+    return ::testing::AssertionSuccess();
+}
+
+// Lets the process end before its tests do; without it such an end fails the run.
+void expectExit();
+
+// For a death test's child: from here on the program's output on stdout goes
+// to stderr too, and at exit stderr receives "calls:" and every GL call
+// recorded since, so that one pattern matched against stderr checks both
+// that the program printed nothing and which calls it made before it ended.
+inline void reportCallsAtExit() {
+    expectExit();
+    std::fflush(stdout);
+    dup2(STDERR_FILENO, STDOUT_FILENO);
+    GlRecorder::clear();
+    std::atexit([] {
+        std::string text = "calls:";
+        for (const GlRecorder::Call& c : GlRecorder::calls()) text += " " + GlRecorder::show(c);
+        std::fputs(text.c_str(), stderr);
+        std::fflush(stderr);
+    });
+}
+
+}  // namespace GameTesting
