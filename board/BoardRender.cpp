@@ -2,7 +2,9 @@
 // before the next one uses it (the build forbids fused multiply-adds).
 #include <GL/gl.h>
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 #include "Board.h"
 
@@ -21,6 +23,24 @@ constexpr float pi = 3.1415927f;
 float sinNearest(float a) { return static_cast<float>(std::sin(static_cast<double>(a))); }
 float cosNearest(float a) { return static_cast<float>(std::cos(static_cast<double>(a))); }
 
+// The six corners' offsets from a hexagon's centre, (0.09 * sin(a), 0.09 * cos(a))
+// for a = (2 * pi * k) / 6, k = 0 to 5. They do not depend on the position, so
+// they are worked out once; each corner then costs one addition per coordinate.
+const std::array<DrawingPoint, 6>& cornerOffsets() {
+    static const std::array<DrawingPoint, 6> offsets = [] {
+        std::array<DrawingPoint, 6> o{};
+        for (std::size_t i = 0; i < o.size(); ++i) {
+            const float k = static_cast<float>(i);
+            const float t = 2.0f * pi;
+            const float u = t * k;
+            const float a = u / 6.0f;
+            o[i] = {hexagonRadius * sinNearest(a), hexagonRadius * cosNearest(a)};
+        }
+        return o;
+    }();
+    return offsets;
+}
+
 }  // namespace
 
 DrawingPoint toBoardPosition(CellPosition p) {
@@ -36,14 +56,8 @@ void paintCell(ColorTriple color, CellPosition p) {
     const DrawingPoint centre = toBoardPosition(p);
     glBegin(GL_POLYGON);
     glColor3f(color.red, color.green, color.blue);
-    for (int i = 0; i < 6; ++i) {
-        const float k = static_cast<float>(i);
-        const float t = 2.0f * pi;
-        const float u = t * k;
-        const float a = u / 6.0f;
-        // Corner 0 straight above the centre, then clockwise on the screen.
-        glVertex2f(hexagonRadius * sinNearest(a) + centre.x, hexagonRadius * cosNearest(a) + centre.y);
-    }
+    // Corner 0 straight above the centre, then clockwise on the screen.
+    for (const DrawingPoint& offset : cornerOffsets()) glVertex2f(offset.x + centre.x, offset.y + centre.y);
     glEnd();
 }
 
