@@ -1,6 +1,14 @@
 # The board sides the game is built for, one program each.
 set(TESSARY_SIDES 5 6 7 8 9 10)
 
+# The shared sources of the board and the game, built once per side.
+set(TESSARY_CORE_SOURCES
+  ${PROJECT_SOURCE_DIR}/board/Board.cpp
+  ${PROJECT_SOURCE_DIR}/board/BoardRender.cpp
+  ${PROJECT_SOURCE_DIR}/game/Cursor.cpp
+  ${PROJECT_SOURCE_DIR}/game/GameProcess.cpp
+  ${PROJECT_SOURCE_DIR}/game/GameRender.cpp)
+
 # tessary_program(SIDE TITLE <title> OFFSET <x> <y> [SCALE <s>])
 # Builds the shared sources once with this program's constants, as the
 # library tessary_core_<SIDE>, and the program tessary<SIDE> on it.
@@ -25,12 +33,7 @@ function(tessary_program side)
 
   # The core does not link OpenGL or GLUT: the programs link the real
   # libraries, the tests a recording stand-in.
-  add_library(tessary_core_${side} STATIC
-    ${PROJECT_SOURCE_DIR}/board/Board.cpp
-    ${PROJECT_SOURCE_DIR}/board/BoardRender.cpp
-    ${PROJECT_SOURCE_DIR}/game/Cursor.cpp
-    ${PROJECT_SOURCE_DIR}/game/GameProcess.cpp
-    ${PROJECT_SOURCE_DIR}/game/GameRender.cpp)
+  add_library(tessary_core_${side} STATIC ${TESSARY_CORE_SOURCES})
   target_include_directories(tessary_core_${side} PUBLIC
     ${PROJECT_SOURCE_DIR}/board ${PROJECT_SOURCE_DIR}/game ${PROJECT_SOURCE_DIR}/app ${constants_dir})
   target_include_directories(tessary_core_${side} SYSTEM PUBLIC ${OPENGL_INCLUDE_DIR} ${GLUT_INCLUDE_DIR})
