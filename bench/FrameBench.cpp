@@ -96,10 +96,7 @@ std::string literalStatusLine(const GameState& gs) {
 void literalFrame(const GameState& gs) {
     glTranslatef(TessaryBuild::boardOffsetX, TessaryBuild::boardOffsetY, 0.0f);
     if constexpr (TessaryBuild::boardScaled) glScalef(TessaryBuild::boardScale, TessaryBuild::boardScale, 1.0f);
-    const Board::BoardState& bs = gs.boardState;
-    for (CellPosition p : Literal::addIdenticals(Board::redTiles(bs))) Literal::paintCell(Board::red, p);
-    for (CellPosition p : Literal::addIdenticals(Board::blueTiles(bs))) Literal::paintCell(Board::blue, p);
-    for (CellPosition p : Literal::addIdenticals(Literal::emptyCells(bs))) Literal::paintCell(Board::gray, p);
+    Literal::renderBoard(gs.boardState);
     Cursor::renderCursor(gs.cursorPosition);
     glLoadIdentity();
     glTranslatef(-0.8f, -0.7f, 0.0f);

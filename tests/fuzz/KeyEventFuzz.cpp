@@ -247,10 +247,7 @@ std::string checkFrame(const GameState& gs) {
     // The board as the literal forms draw it: each pass's positions from the
     // literal lists, each corner from its own sine and cosine.
     GlRecorder::clear();
-    const Board::BoardState& bs = gs.boardState;
-    for (CellPosition p : Literal::addIdenticals(bs.redTiles)) Literal::paintCell(Board::red, p);
-    for (CellPosition p : Literal::addIdenticals(bs.blueTiles)) Literal::paintCell(Board::blue, p);
-    for (CellPosition p : Literal::addIdenticals(Literal::emptyCells(bs))) Literal::paintCell(Board::gray, p);
+    Literal::renderBoard(gs.boardState);
     const std::vector<GlRecorder::Call> literalBoard = GlRecorder::calls();
     GlRecorder::clear();
     GameProcess::renderGameState(gs);

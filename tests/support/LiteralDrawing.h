@@ -10,6 +10,7 @@
 #include <cstddef>
 
 #include "Board.h"
+#include "Literal.h"
 
 namespace Literal {
 
@@ -36,6 +37,13 @@ inline void paintCell(Board::ColorTriple color, Board::CellPosition p) {
     glColor3f(color.red, color.green, color.blue);
     for (const Board::DrawingPoint& corner : corners) glVertex2f(corner.x, corner.y);
     glEnd();
+}
+
+// renderBoard with the literal lists and the corners worked out as above.
+inline void renderBoard(const Board::BoardState& bs) {
+    for (Board::CellPosition p : Literal::addIdenticals(Board::redTiles(bs))) Literal::paintCell(Board::red, p);
+    for (Board::CellPosition p : Literal::addIdenticals(Board::blueTiles(bs))) Literal::paintCell(Board::blue, p);
+    for (Board::CellPosition p : Literal::addIdenticals(Literal::emptyCells(bs))) Literal::paintCell(Board::gray, p);
 }
 
 }  // namespace Literal
