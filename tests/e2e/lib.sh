@@ -198,26 +198,37 @@ e2e_shot() {
   e2e_x xwd -root -silent >"$WORK/shot.xwd"
 }
 
-# Waits until the probe's check of the window passes.
-e2e_expect() {
-  local what=$1
-  shift
+# Takes fresh screenshots until PROBE-FUNCTION (run with its arguments after
+# each one) passes; after E2E_WAIT seconds fails with WHAT and AWAITED.
+e2e_wait_for() {
+  local what=$1 awaited=$2
+  shift 2
   local deadline=$((SECONDS + E2E_WAIT))
   while :; do
     e2e_require_alive "$what"
     e2e_geometry
     e2e_shot
     local rc=0
-    "$PROBE" check "$WORK/shot.xwd" "$WX" "$WY" "$WW" "$WH" "$@" >"$WORK/probe.out" 2>&1 || rc=$?
+    "$@" >"$WORK/probe.out" 2>&1 || rc=$?
     [ $rc -eq 0 ] && return 0
     # 1 is a picture that is not (yet) the expected one; anything else a fault of the test.
     [ $rc -eq 1 ] || e2e_fail "$what: the probe failed (status $rc): $(cat "$WORK/probe.out")"
     if [ $SECONDS -ge $deadline ]; then
-      e2e_fail "$what: after ${E2E_WAIT}s the window does not show $*:
+      e2e_fail "$what: after ${E2E_WAIT}s $awaited:
 $(cat "$WORK/probe.out")"
     fi
     sleep 0.05
   done
+}
+
+e2e_probe_check() { "$PROBE" check "$WORK/shot.xwd" "$WX" "$WY" "$WW" "$WH" "$@"; }
+e2e_probe_same() { "$PROBE" same "$WORK/$1.xwd" "$WORK/shot.xwd" "$WX" "$WY" "$WW" "$WH"; }
+
+# Waits until the probe's check of the window passes.
+e2e_expect() {
+  local what=$1
+  shift
+  e2e_wait_for "$what" "the window does not show $*" e2e_probe_check "$@"
 }
 
 # Keeps the current screenshot as NAME, to compare later pictures with.
@@ -226,21 +237,7 @@ e2e_keep() { cp "$WORK/shot.xwd" "$WORK/$1.xwd"; }
 # Waits until the window is pixel for pixel the picture kept as NAME.
 e2e_expect_same() {
   local what=$1 name=$2
-  local deadline=$((SECONDS + E2E_WAIT))
-  while :; do
-    e2e_require_alive "$what"
-    e2e_geometry
-    e2e_shot
-    local rc=0
-    "$PROBE" same "$WORK/$name.xwd" "$WORK/shot.xwd" "$WX" "$WY" "$WW" "$WH" >"$WORK/probe.out" 2>&1 || rc=$?
-    [ $rc -eq 0 ] && return 0
-    [ $rc -eq 1 ] || e2e_fail "$what: the probe failed (status $rc): $(cat "$WORK/probe.out")"
-    if [ $SECONDS -ge $deadline ]; then
-      e2e_fail "$what: after ${E2E_WAIT}s the window still differs from the picture \"$name\":
-$(cat "$WORK/probe.out")"
-    fi
-    sleep 0.05
-  done
+  e2e_wait_for "$what" "the window still differs from the picture \"$name\"" e2e_probe_same "$name"
 }
 
 # Prints "left right count" of the status line's white pixels in the current screenshot.
