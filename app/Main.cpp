@@ -11,6 +11,11 @@ namespace {
 using GameProcess::Key;
 using GameProcess::KeyState;
 
+// GameProcess names the arrow keys by their codes, free of GL headers: they
+// must be the codes GLUT passes to the special-key callbacks.
+static_assert(GameProcess::KeyLeft == GLUT_KEY_LEFT && GameProcess::KeyUp == GLUT_KEY_UP &&
+              GameProcess::KeyRight == GLUT_KEY_RIGHT && GameProcess::KeyDown == GLUT_KEY_DOWN);
+
 // Reached by the handlers, since GLUT's callbacks carry no user data.
 GameProcess::GameStateHolder* holder = nullptr;
 
@@ -41,21 +46,21 @@ void reshapeViewport(int width, int height) {
     glutPostRedisplay();
 }
 
-}  // namespace Main
-
-int main(int argc, char** argv) {
-    static GameProcess::GameStateHolder holder{GameProcess::startGameState()};
-    Main::holder = &holder;
+void startUp(int argc, char** argv) {
+    static GameProcess::GameStateHolder gameState{GameProcess::startGameState()};
+    holder = &gameState;
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_DOUBLE);
     glutCreateWindow(TessaryBuild::title);
     glutReshapeWindow(600, 600);
-    glutDisplayFunc(Main::displayHandler);
-    glutKeyboardFunc(Main::keyboard);
-    glutKeyboardUpFunc(Main::keyboardUp);
-    glutSpecialFunc(Main::special);
-    glutSpecialUpFunc(Main::specialUp);
-    glutMouseFunc(Main::mouse);
-    glutReshapeFunc(Main::reshapeViewport);
+    glutDisplayFunc(displayHandler);
+    glutKeyboardFunc(keyboard);
+    glutKeyboardUpFunc(keyboardUp);
+    glutSpecialFunc(special);
+    glutSpecialUpFunc(specialUp);
+    glutMouseFunc(mouse);
+    glutReshapeFunc(reshapeViewport);
     glutMainLoop();
 }
+
+}  // namespace Main

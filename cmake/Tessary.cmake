@@ -38,6 +38,6 @@ function(tessary_program side)
     ${PROJECT_SOURCE_DIR}/board ${PROJECT_SOURCE_DIR}/game ${PROJECT_SOURCE_DIR}/app ${constants_dir})
   target_include_directories(tessary_core_${side} SYSTEM PUBLIC ${OPENGL_INCLUDE_DIR} ${GLUT_INCLUDE_DIR})
 
-  add_executable(tessary${side} ${PROJECT_SOURCE_DIR}/app/Main.cpp)
+  add_executable(tessary${side} ${PROJECT_SOURCE_DIR}/app/Entry.cpp ${PROJECT_SOURCE_DIR}/app/Main.cpp)
   target_link_libraries(tessary${side} PRIVATE tessary_core_${side} OpenGL::GL GLUT::GLUT)
 endfunction()

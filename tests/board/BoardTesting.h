@@ -1,5 +1,5 @@
-// Helpers shared by the board tests: short position builders, printers for
-// failure messages, and the board's shapes written out from their closed forms.
+// Helpers shared by the board tests: short position builders and the board's
+// shapes written out from their closed forms.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,18 +9,7 @@
 #include <vector>
 
 #include "Board.h"
-
-namespace Board {
-
-inline void PrintTo(const CellPosition& p, std::ostream* os) { *os << show(p); }
-inline void PrintTo(const EdgeEntry& e, std::ostream* os) {
-    *os << "(" << show(e.first) << "," << show(e.second) << ")";
-}
-inline void PrintTo(const VertexEntry& v, std::ostream* os) {
-    *os << "(" << show(v.first) << "," << show(v.second) << "," << show(v.third) << ")";
-}
-
-}  // namespace Board
+#include "Printers.h"
 
 namespace BoardTesting {
 

@@ -7,9 +7,12 @@
 #include <tuple>
 #include <vector>
 
+#include <GL/glut.h>
+
 #include "Board.h"
 #include "Cursor.h"
 #include "GameProcess.h"
+#include "GameStates.h"
 #include "GlRecorder.h"
 #include "Literal.h"
 #include "LiteralDrawing.h"
@@ -31,14 +34,12 @@ constexpr Board::Coord N = Board::boardSize;
 // Inputs longer than this are cut, so that one input stays quick.
 constexpr std::size_t maxEvents = 20000;
 
-struct Event {
-    Key key;
-    KeyState state;
-};
+using GameStates::describe;
+using GameStates::Event;
 
 const std::array<Key, 16> commonKeys{
-    GameProcess::SpecialKey(GameProcess::KeyLeft), GameProcess::SpecialKey(GameProcess::KeyRight),
-    GameProcess::SpecialKey(GameProcess::KeyUp),   GameProcess::SpecialKey(GameProcess::KeyDown),
+    GameProcess::SpecialKey(GLUT_KEY_LEFT),        GameProcess::SpecialKey(GLUT_KEY_RIGHT),
+    GameProcess::SpecialKey(GLUT_KEY_UP),          GameProcess::SpecialKey(GLUT_KEY_DOWN),
     GameProcess::Char(' '),                        GameProcess::Char(' '),
     GameProcess::Char(' '),                        GameProcess::Char(' '),
     GameProcess::Char('r'),                        GameProcess::Char('q'),
@@ -46,32 +47,6 @@ const std::array<Key, 16> commonKeys{
     GameProcess::MouseButton(0),                   GameProcess::MouseButton(2),
     GameProcess::SpecialKey(1),                    GameProcess::SpecialKey(106),
 };
-
-std::string describe(const Event& e) {
-    std::ostringstream os;
-    switch (e.key.kind) {
-        case KeyKind::Char:
-            os << "Char " << e.key.value;
-            if (e.key.value > 32 && e.key.value < 127) os << " '" << static_cast<char>(e.key.value) << "'";
-            break;
-        case KeyKind::SpecialKey: os << "SpecialKey " << e.key.value; break;
-        case KeyKind::MouseButton: os << "MouseButton " << e.key.value; break;
-    }
-    os << (e.state == KeyState::Down ? " Down" : " Up");
-    return os.str();
-}
-
-std::string describe(const GameState& gs) {
-    std::ostringstream os;
-    os << "{board " << Board::show(gs.boardState) << ", cursor " << Board::show(gs.cursorPosition) << ", turn "
-       << Board::show(gs.turn) << ", phase " << gs.stateNumber << "}";
-    return os.str();
-}
-
-bool sameState(const GameState& a, const GameState& b) {
-    return a.boardState.redTiles == b.boardState.redTiles && a.boardState.blueTiles == b.boardState.blueTiles &&
-           a.cursorPosition == b.cursorPosition && a.turn == b.turn && a.stateNumber == b.stateNumber;
-}
 
 bool onBoard(CellPosition p) { return p.row >= 1 && p.row <= N && p.column >= 1 && p.column <= N; }
 
@@ -131,7 +106,7 @@ private:
         const auto phase = gs.stateNumber;
         if (phase != 0 && phase != 1 && phase != 2 && phase != 3 && phase != 5)
             return fail("phase " + std::to_string(phase) + " is not one of 0, 1, 2, 3, 5");
-        if ((e.state == KeyState::Up || e.key.kind == KeyKind::MouseButton) && !sameState(before, gs))
+        if ((e.state == KeyState::Up || e.key.kind == KeyKind::MouseButton) && !GameStates::sameFields(before, gs))
             return fail("a release or a mouse button changed the state; before: " + describe(before));
         if (placed && gs.cursorPosition != Cursor::startCursorPosition())
             return fail("after a placement the cursor is not on its start position");
@@ -225,13 +200,13 @@ void walkTo(Run& run, CellPosition target) {
         const CellPosition c = run.state().cursorPosition;
         int arrow;
         if (c.row > target.row)
-            arrow = GameProcess::KeyUp;
+            arrow = GLUT_KEY_UP;
         else if (c.row < target.row)
-            arrow = GameProcess::KeyDown;
+            arrow = GLUT_KEY_DOWN;
         else if (c.column > target.column)
-            arrow = GameProcess::KeyLeft;
+            arrow = GLUT_KEY_LEFT;
         else if (c.column < target.column)
-            arrow = GameProcess::KeyRight;
+            arrow = GLUT_KEY_RIGHT;
         else
             return;
         pressAndRelease(run, GameProcess::SpecialKey(arrow));

@@ -12,20 +12,6 @@ namespace {
 
 const Phase allPhases[] = {stateStart, stateRunning, stateNotAvailable, stateFinished, stateQuit};
 
-// The cursor's start position of each program.
-CellPosition expectedStart() {
-    switch (N) {
-        case 5: return {2, 2};
-        case 6: return {3, 3};
-        case 7: return {4, 4};
-        case 8: return {4, 4};
-        case 9: return {4, 4};
-        case 10: return {5, 5};
-    }
-    ADD_FAILURE() << "no start position for side " << N;
-    return {};
-}
-
 // A game in progress: two red tiles, one blue, BLUE to move, cursor off the start.
 GameState midGame(Phase phase = stateRunning) {
     Board::BoardState bs = Board::putTile(RED, {2, 3}, Board::startBoardState());

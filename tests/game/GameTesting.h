@@ -12,22 +12,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Board.h"
 #include "Cursor.h"
 #include "GameProcess.h"
+#include "GameStates.h"
 #include "GlRecorder.h"
-
-namespace Board {
-
-// Readable positions in failure messages.
-inline void PrintTo(CellPosition p, std::ostream* os) { *os << show(p); }
-
-}  // namespace Board
+#include "Printers.h"
+#include "Programs.h"
 
 namespace GameTesting {
 
@@ -37,21 +31,12 @@ using GameProcess::GameState;
 
 inline constexpr Board::Coord N = Board::boardSize;
 
-inline std::string describe(const GameState& gs) {
-    std::ostringstream os;
-    os << "{board " << Board::show(gs.boardState) << ", cursor " << Board::show(gs.cursorPosition) << ", turn "
-       << Board::show(gs.turn) << ", phase " << gs.stateNumber << "}";
-    return os.str();
-}
+using GameStates::describe;
+using GameStates::Event;
 
-// GameState has no equality of its own; the tests need every field equal,
-// the order of the tile lists included.
+// Every field equal, the order of the tile lists included.
 inline ::testing::AssertionResult sameState(const GameState& actual, const GameState& expected) {
-    if (actual.boardState.redTiles == expected.boardState.redTiles &&
-        actual.boardState.blueTiles == expected.boardState.blueTiles &&
-        actual.cursorPosition == expected.cursorPosition && actual.turn == expected.turn &&
-        actual.stateNumber == expected.stateNumber)
-        return ::testing::AssertionSuccess();
+    if (GameStates::sameFields(actual, expected)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "\n  actual:   " << describe(actual)
                                          << "\n  expected: " << describe(expected);
 }
@@ -91,26 +76,15 @@ inline void append(std::vector<GlRecorder::Call>& to, const std::vector<GlRecord
     to.insert(to.end(), more.begin(), more.end());
 }
 
-// The board transform of each program: the offset, and the scale where there is one.
-struct BoardTransform {
-    float x;
-    float y;
-    bool scaled;
-    float scale;
-};
-
-inline BoardTransform boardTransform() {
-    switch (N) {
-        case 5: return {-0.2f, 0.5f, false, 0.0f};
-        case 6: return {-0.3f, 0.8f, false, 0.0f};
-        case 7: return {-0.3f, 0.8f, false, 0.0f};
-        case 8: return {-0.3f, 0.8f, true, 0.9f};
-        case 9: return {-0.3f, 0.8f, true, 0.8f};
-        case 10: return {-0.35f, 0.8f, true, 0.75f};
-    }
-    ADD_FAILURE() << "no board transform for side " << N;
-    return {};
+// The expected constants of this side's program; a side with none fails the test.
+inline const Programs::Program& thisProgram() {
+    static const Programs::Program none{N, "", 0, 0.0f, 0.0f, false, 1.0f};
+    const Programs::Program* p = Programs::programOfSide(N);
+    if (p == nullptr) ADD_FAILURE() << "no program listed for side " << N;
+    return p != nullptr ? *p : none;
 }
+
+inline CellPosition expectedStart() { return {thisProgram().start, thisProgram().start}; }
 
 // Every call of one drawn frame of gs, whose status line is `line`: the board
 // transform, the board and the cursor as their own drawing makes them, the
@@ -118,8 +92,8 @@ inline BoardTransform boardTransform() {
 inline std::vector<GlRecorder::Call> expectedFrame(const GameState& gs, const std::string& line) {
     using GlRecorder::call;
     using GlRecorder::f;
-    const BoardTransform t = boardTransform();
-    std::vector<GlRecorder::Call> out{call("glTranslatef", {f(t.x), f(t.y), f(0.0f)})};
+    const Programs::Program& t = thisProgram();
+    std::vector<GlRecorder::Call> out{call("glTranslatef", {f(t.offsetX), f(t.offsetY), f(0.0f)})};
     if (t.scaled) out.push_back(call("glScalef", {f(t.scale), f(t.scale), f(1.0f)}));
     append(out, recordedBy([&] { Board::renderBoard(gs.boardState); }));
     append(out, recordedBy([&] { Cursor::renderCursor(gs.cursorPosition); }));

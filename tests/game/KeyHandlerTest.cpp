@@ -15,24 +15,13 @@ using Board::RED;
 
 namespace {
 
-struct Event {
-    Key key;
-    KeyState state;
-};
-
-std::string describe(const Event& e) {
-    static const char* const kinds[] = {"Char", "SpecialKey", "MouseButton"};
-    return std::string(kinds[static_cast<int>(e.key.kind)]) + " " + std::to_string(e.key.value) +
-           (e.state == KeyState::Down ? " Down" : " Up");
-}
-
 const Event qKey{Char('q'), KeyState::Down};
 const Event rKey{Char('r'), KeyState::Down};
 const Event space{Char(' '), KeyState::Down};
-const Event left{SpecialKey(KeyLeft), KeyState::Down};
-const Event right{SpecialKey(KeyRight), KeyState::Down};
-const Event up{SpecialKey(KeyUp), KeyState::Down};
-const Event down{SpecialKey(KeyDown), KeyState::Down};
+const Event left{SpecialKey(GLUT_KEY_LEFT), KeyState::Down};
+const Event right{SpecialKey(GLUT_KEY_RIGHT), KeyState::Down};
+const Event up{SpecialKey(GLUT_KEY_UP), KeyState::Down};
+const Event down{SpecialKey(GLUT_KEY_DOWN), KeyState::Down};
 
 const Phase phasesBeforeTheEnd[] = {stateStart, stateRunning, stateNotAvailable, stateQuit};
 const Phase allPhases[] = {stateStart, stateRunning, stateNotAvailable, stateFinished, stateQuit};
@@ -115,10 +104,10 @@ TEST(KeyHandler, PhaseTransitions) {
                     break;
                 case Outcome::Refused: expected.stateNumber = 2; break;
                 case Outcome::Moved:
-                    if (e.key.value == KeyLeft) expected.cursorPosition = {3, 2};
-                    if (e.key.value == KeyRight) expected.cursorPosition = {3, 4};
-                    if (e.key.value == KeyUp) expected.cursorPosition = {2, 3};
-                    if (e.key.value == KeyDown) expected.cursorPosition = {4, 3};
+                    if (e.key.value == GLUT_KEY_LEFT) expected.cursorPosition = {3, 2};
+                    if (e.key.value == GLUT_KEY_RIGHT) expected.cursorPosition = {3, 4};
+                    if (e.key.value == GLUT_KEY_UP) expected.cursorPosition = {2, 3};
+                    if (e.key.value == GLUT_KEY_DOWN) expected.cursorPosition = {4, 3};
                     break;
                 case Outcome::Unchanged: break;
             }
@@ -131,8 +120,8 @@ TEST(KeyHandler, PhaseTransitions) {
 // keys, and keys whose code matches an acting key of another kind: nothing.
 TEST(KeyHandler, EventsWithoutARuleChangeNothing) {
     std::vector<Event> events;
-    for (Key k : {Char('q'), Char('r'), Char(' '), SpecialKey(KeyLeft), SpecialKey(KeyRight), SpecialKey(KeyUp),
-                  SpecialKey(KeyDown), Char('Q'), Char('R')})
+    for (Key k : {Char('q'), Char('r'), Char(' '), SpecialKey(GLUT_KEY_LEFT), SpecialKey(GLUT_KEY_RIGHT),
+                  SpecialKey(GLUT_KEY_UP), SpecialKey(GLUT_KEY_DOWN), Char('Q'), Char('R')})
         events.push_back({k, KeyState::Up});
     for (Key k : {Char('Q'), Char('R'), Char('x'), Char(0), Char(13), Char(27), Char(127), Char(255), Char(100),
                   Char(101), Char(102), Char(103), SpecialKey(1), SpecialKey(12), SpecialKey(104), SpecialKey(105),
@@ -266,7 +255,7 @@ TEST(KeyHandler, KeysAfterQuitBeforeTheNextFrame) {
 TEST(KeyHandler, HolderFollowsTheEvents) {
     const CellPosition start = Cursor::startCursorPosition();
     GameStateHolder holder{startGameState()};
-    for (const Event& e : {right, Event{SpecialKey(KeyRight), KeyState::Up}, right, down})
+    for (const Event& e : {right, Event{SpecialKey(GLUT_KEY_RIGHT), KeyState::Up}, right, down})
         gameProcessIORef(holder, e.key, e.state);
     EXPECT_TRUE(sameState(holder.state, withCursor(startGameState(), {start.row + 1, start.column + 2})));
     gameProcessIORef(holder, Char(' '), KeyState::Down);
@@ -292,10 +281,10 @@ struct KeyboardGame {
     void steerTo(CellPosition p) {
         for (Board::Coord steps = 0; steps < 4 * N && state().cursorPosition != p; ++steps) {
             const CellPosition c = state().cursorPosition;
-            press(SpecialKey(c.column < p.column   ? KeyRight
-                             : c.column > p.column ? KeyLeft
-                             : c.row < p.row       ? KeyDown
-                                                   : KeyUp));
+            press(SpecialKey(c.column < p.column   ? GLUT_KEY_RIGHT
+                             : c.column > p.column ? GLUT_KEY_LEFT
+                             : c.row < p.row       ? GLUT_KEY_DOWN
+                                                   : GLUT_KEY_UP));
             if (state().cursorPosition == c) break;
         }
         ASSERT_EQ(state().cursorPosition, p);
@@ -359,8 +348,8 @@ void playWholeGame(Positions order) {
     EXPECT_TRUE(line.ends_with(", " + verdict)) << line;
 
     // Once the game is over only q and r act.
-    for (Key k : {Char(' '), SpecialKey(KeyLeft), SpecialKey(KeyRight), SpecialKey(KeyUp), SpecialKey(KeyDown),
-                  Char('Q'), Char('R'), MouseButton(0)}) {
+    for (Key k : {Char(' '), SpecialKey(GLUT_KEY_LEFT), SpecialKey(GLUT_KEY_RIGHT), SpecialKey(GLUT_KEY_UP),
+                  SpecialKey(GLUT_KEY_DOWN), Char('Q'), Char('R'), MouseButton(0)}) {
         game.press(k);
         EXPECT_TRUE(sameState(game.state(), end)) << describe(Event{k, KeyState::Down});
     }

@@ -9,9 +9,6 @@
 #include "GameTesting.h"
 #include "Main.h"
 
-// The program's main, renamed for the tests by the build.
-int tessaryMain(int argc, char** argv);
-
 using namespace GameProcess;
 using namespace GameTesting;
 using GlRecorder::call;
@@ -19,18 +16,6 @@ using GlRecorder::Call;
 using GlRecorder::i;
 
 namespace {
-
-const char* expectedTitle() {
-    switch (N) {
-        case 5: return "Tessary 5*5";
-        case 6: return "Tessary 6*6";
-        case 7: return "Tessary 7*7";
-        case 8: return "Tessary 8*8";
-        case 9: return "Tessary 9*9";
-        case 10: return "Tessary 10*10";
-    }
-    return "";
-}
 
 // What the entry does, run once per test program: the calls up to the main
 // loop, and those of the first frame drawn after it.
@@ -49,11 +34,11 @@ const StartUp& startUp() {
         GlRecorder::clear();
         bool entered = false;
         try {
-            tessaryMain(4, argv);
+            Main::startUp(4, argv);
         } catch (const GlRecorder::MainLoopEntered&) {
             entered = true;
         }
-        EXPECT_TRUE(entered) << "main returned without entering the main loop";
+        EXPECT_TRUE(entered) << "the start-up returned without entering the main loop";
         StartUp out{GlRecorder::calls(), {}};
         out.firstFrame = recordedBy([] { GlRecorder::callbacks().display(); });
         return out;
@@ -90,7 +75,7 @@ TEST(Main, StartUpSequence) {
         call("glutInit", {i(4), std::string("tessary"), std::string("-display"), std::string(":7"),
                           std::string("--whatever")}),
         call("glutInitDisplayMode", {i(2)}),
-        call("glutCreateWindow", {std::string(expectedTitle())}),
+        call("glutCreateWindow", {std::string(thisProgram().title)}),
         call("glutReshapeWindow", {i(600), i(600)}),
         call("glutDisplayFunc"),
         call("glutKeyboardFunc"),
@@ -130,10 +115,10 @@ TEST(Main, EveryInputEventRequestsARedraw) {
         CellPosition cursor;  // where the cursor stands afterwards
     };
     const Case cases[] = {
-        {"right pressed", [](const GlRecorder::Callbacks& c) { c.special(KeyRight, 1, 2); },
+        {"right pressed", [](const GlRecorder::Callbacks& c) { c.special(GLUT_KEY_RIGHT, 1, 2); },
          {start.row, start.column + 1}},
-        {"right released", [](const GlRecorder::Callbacks& c) { c.specialUp(KeyRight, 1, 2); }, start},
-        {"down pressed", [](const GlRecorder::Callbacks& c) { c.special(KeyDown, 300, 300); },
+        {"right released", [](const GlRecorder::Callbacks& c) { c.specialUp(GLUT_KEY_RIGHT, 1, 2); }, start},
+        {"down pressed", [](const GlRecorder::Callbacks& c) { c.special(GLUT_KEY_DOWN, 300, 300); },
          {start.row + 1, start.column}},
         {"home pressed", [](const GlRecorder::Callbacks& c) { c.special(106, 0, 0); }, start},
         {"Q pressed", [](const GlRecorder::Callbacks& c) { c.keyboard('Q', 0, 0); }, start},
@@ -142,7 +127,7 @@ TEST(Main, EveryInputEventRequestsARedraw) {
         {"left button pressed", [](const GlRecorder::Callbacks& c) { c.mouse(0, 0, 10, 10); }, start},
         {"left button released", [](const GlRecorder::Callbacks& c) { c.mouse(0, 1, 10, 10); }, start},
         {"right button pressed", [](const GlRecorder::Callbacks& c) { c.mouse(2, 0, 599, 0); }, start},
-        {"button 102 pressed", [](const GlRecorder::Callbacks& c) { c.mouse(KeyRight, 0, 0, 0); }, start},
+        {"button 102 pressed", [](const GlRecorder::Callbacks& c) { c.mouse(GLUT_KEY_RIGHT, 0, 0, 0); }, start},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,13 +138,38 @@ TEST(Main, EveryInputEventRequestsARedraw) {
     }
 }
 
+// GLUT's own arrow codes, through the special-key callback, move the cursor
+// the way their keys point: up is towards row 1, left towards column 1.
+TEST(Main, ArrowKeysMoveTheCursorTheirWay) {
+    const GlRecorder::Callbacks& cb = glut();
+    const CellPosition start = Cursor::startCursorPosition();
+    struct Case {
+        const char* name;
+        int code;
+        CellPosition to;
+    };
+    const Case cases[] = {
+        {"GLUT_KEY_LEFT", GLUT_KEY_LEFT, {start.row, start.column - 1}},
+        {"GLUT_KEY_UP", GLUT_KEY_UP, {start.row - 1, start.column}},
+        {"GLUT_KEY_RIGHT", GLUT_KEY_RIGHT, {start.row, start.column + 1}},
+        {"GLUT_KEY_DOWN", GLUT_KEY_DOWN, {start.row + 1, start.column}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        newGame();
+        cb.special(c.code, 0, 0);
+        const GameState expected = withCursor(startGameState(), c.to);
+        EXPECT_TRUE(sameCalls(displayFrame(), expectedDisplay(expected, statusLine(expected))));
+    }
+}
+
 // A placement through the callbacks, and the frame that shows it.
 TEST(Main, KeyPressRoad) {
     const GlRecorder::Callbacks& cb = glut();
     const CellPosition start = Cursor::startCursorPosition();
     newGame();
-    cb.special(KeyRight, 0, 0);
-    cb.specialUp(KeyRight, 0, 0);
+    cb.special(GLUT_KEY_RIGHT, 0, 0);
+    cb.specialUp(GLUT_KEY_RIGHT, 0, 0);
     cb.keyboard(' ', 0, 0);
     cb.keyboardUp(' ', 0, 0);
     cb.keyboard(' ', 0, 0);  // the cursor is back home, on a free cell
@@ -187,7 +197,7 @@ TEST(Main, ReshapeSetsTheViewport) {
 TEST(Main, QuitThenNewGameBeforeTheFrame) {
     const GlRecorder::Callbacks& cb = glut();
     newGame();
-    cb.special(KeyUp, 0, 0);
+    cb.special(GLUT_KEY_UP, 0, 0);
     cb.keyboard('q', 0, 0);
     cb.keyboard('r', 0, 0);
     EXPECT_TRUE(
@@ -200,7 +210,7 @@ TEST(MainDeathTest, QuitEndsTheProgramInTheNextFrame) {
     const GlRecorder::Callbacks& cb = glut();
     newGame();
     cb.keyboard(' ', 0, 0);
-    cb.special(KeyDown, 0, 0);
+    cb.special(GLUT_KEY_DOWN, 0, 0);
     cb.keyboard('q', 0, 0);
     cb.keyboardUp('q', 0, 0);
     EXPECT_EXIT(

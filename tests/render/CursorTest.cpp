@@ -2,10 +2,8 @@
 // squares, the partner square on a border position.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <iterator>
-
 #include "Cursor.h"
+#include "Programs.h"
 #include "RenderTesting.h"
 
 using namespace RenderTesting;
@@ -46,14 +44,9 @@ TEST(Cursor, SideIsFiveHundredths) { EXPECT_TRUE(sameFloat(Cursor::l, 0.05f)); }
 // N/2 rounded half to even: 2 for N = 5 and 4 for N = 9, one before the
 // middle; never on the border.
 TEST(Cursor, StartPositionOfEachSide) {
-    struct Case {
-        Coord side;
-        Coord c;
-    };
-    const Case cases[] = {{5, 2}, {6, 3}, {7, 4}, {8, 4}, {9, 4}, {10, 5}};
-    const Case* k = std::find_if(std::begin(cases), std::end(cases), [](const Case& x) { return x.side == N; });
-    ASSERT_NE(k, std::end(cases)) << "no start position listed for side " << N;
-    EXPECT_EQ(Cursor::startCursorPosition(), (CellPosition{k->c, k->c}));
+    const Programs::Program* program = Programs::programOfSide(N);
+    ASSERT_NE(program, nullptr) << "no start position listed for side " << N;
+    EXPECT_EQ(Cursor::startCursorPosition(), (CellPosition{program->start, program->start}));
     EXPECT_FALSE(Board::isOnBorder(Cursor::startCursorPosition()));
 }
 

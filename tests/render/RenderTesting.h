@@ -15,12 +15,7 @@
 
 #include "Board.h"
 #include "GlRecorder.h"
-
-namespace Board {
-
-inline void PrintTo(const CellPosition& p, std::ostream* os) { *os << show(p); }
-
-}  // namespace Board
+#include "Printers.h"
 
 namespace RenderTesting {
 
