@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstddef>
 #include <ostream>
 #include <vector>
 
 #include "Board.h"
 #include "Printers.h"
+#include "Rules.h"
 
 namespace BoardTesting {
 
@@ -25,10 +25,9 @@ inline CellPosition P(Coord row, Coord column) { return {row, column}; }
 inline EdgeEntry E(CellPosition a, CellPosition b) { return {a, b}; }
 inline VertexEntry V(CellPosition a, CellPosition b, CellPosition c) { return {a, b, c}; }
 
-inline bool onBoard(CellPosition p) { return p.row >= 1 && p.row <= N && p.column >= 1 && p.column <= N; }
-
-// Index in board order (column outer, row inner), from 0.
-inline std::size_t boardIndex(CellPosition p) { return static_cast<std::size_t>((p.column - 1) * N + (p.row - 1)); }
+using Rules::boardIndex;
+using Rules::onBoard;
+using Rules::representative;
 
 // Every position with row and column from 0 to N+1: the board and the ring around it.
 inline Positions boardAndRing() {
@@ -70,13 +69,6 @@ inline std::vector<VertexEntry> vertexList() {
             out.push_back({P(i, j), P(i, j + 1), P(i + 1, j + 1)});
         }
     return out;
-}
-
-// The representative position of the cell of a board position.
-inline CellPosition representative(CellPosition p) {
-    if (!Board::isOnBorder(p)) return p;
-    const CellPosition q = Board::partner(p);
-    return boardIndex(q) > boardIndex(p) ? q : p;
 }
 
 }  // namespace BoardTesting

@@ -15,6 +15,7 @@
 #include "GameStates.h"
 #include "GlRecorder.h"
 #include "Literal.h"
+#include "Rules.h"
 #include "LiteralDrawing.h"
 #include "TessaryBuild.h"
 
@@ -48,7 +49,7 @@ const std::array<Key, 16> commonKeys{
     GameProcess::SpecialKey(1),                    GameProcess::SpecialKey(106),
 };
 
-bool onBoard(CellPosition p) { return p.row >= 1 && p.row <= N && p.column >= 1 && p.column <= N; }
+using Rules::onBoard;
 
 bool isPress(const Event& e, unsigned char c) { return e.key == GameProcess::Char(c) && e.state == KeyState::Down; }
 

@@ -8,7 +8,6 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -22,6 +21,7 @@
 #include "GlRecorder.h"
 #include "Printers.h"
 #include "Programs.h"
+#include "SameCalls.h"
 
 namespace GameTesting {
 
@@ -105,20 +105,7 @@ inline std::vector<GlRecorder::Call> expectedFrame(const GameState& gs, const st
     return out;
 }
 
-// Both sequences call for call, the first difference named.
-inline ::testing::AssertionResult sameCalls(const std::vector<GlRecorder::Call>& actual,
-                                            const std::vector<GlRecorder::Call>& expected) {
-    const std::size_t n = std::min(actual.size(), expected.size());
-    for (std::size_t k = 0; k < n; ++k)
-        if (!(actual[k] == expected[k]))
-            return ::testing::AssertionFailure() << "call " << k << ": " << GlRecorder::show(actual[k]) << ", expected "
-                                                 << GlRecorder::show(expected[k]);
-    if (actual.size() != expected.size())
-        return ::testing::AssertionFailure() << actual.size() << " calls, expected " << expected.size()
-                                             << "; first extra: "
-                                             << GlRecorder::show(actual.size() > n ? actual[n] : expected[n]);
-    return ::testing::AssertionSuccess();
-}
+using GlRecorder::sameCalls;
 
 // Lets the process end before its tests do; without it such an end fails the run.
 void expectExit();

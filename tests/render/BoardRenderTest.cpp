@@ -25,7 +25,7 @@ Calls hexagons(Rgb colour, const Positions& ps) {
 Positions drawnFor(const Positions& stored) {
     Positions out;
     for (CellPosition p : boardOrder())
-        if (std::find(stored.begin(), stored.end(), representativeOf(p)) != stored.end()) out.push_back(p);
+        if (std::find(stored.begin(), stored.end(), representative(p)) != stored.end()) out.push_back(p);
     return out;
 }
 

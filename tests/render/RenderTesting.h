@@ -4,18 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <bit>
-#include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "Board.h"
 #include "GlRecorder.h"
 #include "Printers.h"
+#include "Rules.h"
+#include "SameCalls.h"
 
 namespace RenderTesting {
 
@@ -121,41 +120,14 @@ inline Calls hexagon(Rgb colour, CellPosition p) {
 
 inline void append(Calls& to, const Calls& more) { to.insert(to.end(), more.begin(), more.end()); }
 
-// The calls recorded so far equal `expected`; on failure the first differing
-// call is shown with its index.
+// The calls recorded so far equal `expected`.
 inline ::testing::AssertionResult recorded(const Calls& expected) {
-    const Calls& actual = GlRecorder::calls();
-    const std::size_t n = std::min(actual.size(), expected.size());
-    for (std::size_t k = 0; k < n; ++k)
-        if (!(actual[k] == expected[k]))
-            return ::testing::AssertionFailure() << "call " << k << ": got " << GlRecorder::show(actual[k]) << ", want "
-                                                 << GlRecorder::show(expected[k]);
-    if (actual.size() != expected.size())
-        return ::testing::AssertionFailure() << actual.size() << " calls, want " << expected.size() << "; first unmatched: "
-                                             << GlRecorder::show(actual.size() > n ? actual[n] : expected[n]);
-    return ::testing::AssertionSuccess();
+    return GlRecorder::sameCalls(GlRecorder::calls(), expected);
 }
 
-// ---- positions, written out from their definitions ----
-
-inline bool onEdge(CellPosition p) { return p.row == 1 || p.row == N || p.column == 1 || p.column == N; }
-inline CellPosition mirror(CellPosition p) { return {N + 1 - p.row, N + 1 - p.column}; }
-
-// The N*N positions, column outer and row inner.
-inline Positions boardOrder() {
-    Positions out;
-    for (Coord c = 1; c <= N; ++c)
-        for (Coord r = 1; r <= N; ++r) out.push_back({r, c});
-    return out;
-}
-
-inline std::size_t orderIndex(CellPosition p) { return static_cast<std::size_t>((p.column - 1) * N + (p.row - 1)); }
-
-// The position of p's glued pair that comes later in board order.
-inline CellPosition representativeOf(CellPosition p) {
-    if (!onEdge(p)) return p;
-    const CellPosition q = mirror(p);
-    return orderIndex(q) > orderIndex(p) ? q : p;
-}
+using Rules::boardOrder;
+using Rules::mirror;
+using Rules::onEdge;
+using Rules::representative;
 
 }  // namespace RenderTesting
