@@ -24,10 +24,6 @@ constexpr TableSizes tableSizes[] = {
     {8, 161, 14, 147, 98},   {9, 208, 16, 192, 128},  {10, 261, 18, 243, 162},
 };
 
-const TableSizes& thisSide() {
-    return *std::find_if(std::begin(tableSizes), std::end(tableSizes), [](const TableSizes& s) { return s.side == N; });
-}
-
 // Positions as cells: each position replaced by its representative.
 std::multiset<CellPosition> cellsOf(std::initializer_list<CellPosition> ps) {
     std::multiset<CellPosition> out;
@@ -70,7 +66,7 @@ TEST(BoardAdjacency, Cases) {
 }
 
 TEST(BoardTables, Sizes) {
-    const TableSizes& s = thisSide();
+    const TableSizes& s = rowOfThisSide(tableSizes);
     EXPECT_EQ(adjacentPairList().size(), s.adjacentPairs);
     EXPECT_EQ(edges().size(), s.edges);
     EXPECT_EQ(vertices().size(), s.vertices);
@@ -138,22 +134,38 @@ TEST(BoardTables, OnlyTheCornerEntriesNameTheSameCells) {
     EXPECT_EQ(edges()[sharedEdges[0][1]], E(P(1, N - 1), P(2, N)));
 }
 
+// Rows worked out by tests/board/golden_rows.py, counted from 1 as a person
+// reads the tables: the first entries, the two that name the same cells, the
+// bottom corner of the middle position, the first kept edges of rows 1 and N,
+// and the last entries.
 TEST(BoardTables, GoldenEntries) {
-    // Entries counted from 1, as the tables are read by a person.
     struct VertexAt {
         Coord side;
         std::size_t index;
         VertexEntry entry;
     };
     const VertexAt vertexCases[] = {
-        {5, 1, V(P(1, 1), P(2, 1), P(2, 2))},  {5, 2, V(P(1, 1), P(1, 2), P(2, 2))},
-        {5, 3, V(P(2, 1), P(3, 1), P(3, 2))},  {5, 7, V(P(4, 1), P(5, 1), P(5, 2))},
-        {5, 26, V(P(1, 4), P(1, 5), P(2, 5))}, {5, 32, V(P(4, 4), P(4, 5), P(5, 5))},
-        {9, 15, V(P(8, 1), P(9, 1), P(9, 2))}, {9, 114, V(P(1, 8), P(1, 9), P(2, 9))},
-        {9, 128, V(P(8, 8), P(8, 9), P(9, 9))},
+        {5, 1, V(P(1, 1), P(2, 1), P(2, 2))},    {5, 2, V(P(1, 1), P(1, 2), P(2, 2))},
+        {5, 3, V(P(2, 1), P(3, 1), P(3, 2))},    {5, 7, V(P(4, 1), P(5, 1), P(5, 2))},
+        {5, 21, V(P(3, 3), P(4, 3), P(4, 4))},   {5, 26, V(P(1, 4), P(1, 5), P(2, 5))},
+        {5, 32, V(P(4, 4), P(4, 5), P(5, 5))},
+        {6, 1, V(P(1, 1), P(2, 1), P(2, 2))},    {6, 2, V(P(1, 1), P(1, 2), P(2, 2))},
+        {6, 9, V(P(5, 1), P(6, 1), P(6, 2))},    {6, 25, V(P(3, 3), P(4, 3), P(4, 4))},
+        {6, 42, V(P(1, 5), P(1, 6), P(2, 6))},   {6, 50, V(P(5, 5), P(5, 6), P(6, 6))},
+        {7, 1, V(P(1, 1), P(2, 1), P(2, 2))},    {7, 2, V(P(1, 1), P(1, 2), P(2, 2))},
+        {7, 11, V(P(6, 1), P(7, 1), P(7, 2))},   {7, 43, V(P(4, 4), P(5, 4), P(5, 5))},
+        {7, 62, V(P(1, 6), P(1, 7), P(2, 7))},   {7, 72, V(P(6, 6), P(6, 7), P(7, 7))},
+        {8, 1, V(P(1, 1), P(2, 1), P(2, 2))},    {8, 2, V(P(1, 1), P(1, 2), P(2, 2))},
+        {8, 13, V(P(7, 1), P(8, 1), P(8, 2))},   {8, 49, V(P(4, 4), P(5, 4), P(5, 5))},
+        {8, 86, V(P(1, 7), P(1, 8), P(2, 8))},   {8, 98, V(P(7, 7), P(7, 8), P(8, 8))},
+        {9, 1, V(P(1, 1), P(2, 1), P(2, 2))},    {9, 2, V(P(1, 1), P(1, 2), P(2, 2))},
+        {9, 15, V(P(8, 1), P(9, 1), P(9, 2))},   {9, 73, V(P(5, 5), P(6, 5), P(6, 6))},
+        {9, 114, V(P(1, 8), P(1, 9), P(2, 9))},  {9, 128, V(P(8, 8), P(8, 9), P(9, 9))},
+        {10, 1, V(P(1, 1), P(2, 1), P(2, 2))},   {10, 2, V(P(1, 1), P(1, 2), P(2, 2))},
+        {10, 17, V(P(9, 1), P(10, 1), P(10, 2))}, {10, 81, V(P(5, 5), P(6, 5), P(6, 6))},
+        {10, 146, V(P(1, 9), P(1, 10), P(2, 10))}, {10, 162, V(P(9, 9), P(9, 10), P(10, 10))},
     };
-    for (const VertexAt& c : vertexCases) {
-        if (c.side != N) continue;
+    for (const VertexAt& c : rowsOfThisSide(vertexCases)) {
         ASSERT_LE(c.index, vertices().size());
         EXPECT_EQ(vertices()[c.index - 1], c.entry) << "vertex " << c.index;
     }
@@ -163,55 +175,66 @@ TEST(BoardTables, GoldenEntries) {
         EdgeEntry entry;
     };
     const EdgeAt edgeCases[] = {
-        {5, 1, E(P(1, 1), P(2, 2))},  {5, 2, E(P(2, 1), P(2, 2))},  {5, 3, E(P(2, 1), P(3, 2))},
-        {5, 4, E(P(3, 1), P(3, 2))},  {5, 7, E(P(4, 1), P(5, 2))},  {5, 34, E(P(1, 4), P(2, 5))},
-        {5, 48, E(P(4, 5), P(5, 5))}, {9, 15, E(P(8, 1), P(9, 2))}, {9, 162, E(P(1, 8), P(2, 9))},
+        {5, 1, E(P(1, 1), P(2, 2))},    {5, 2, E(P(2, 1), P(2, 2))},    {5, 3, E(P(2, 1), P(3, 2))},
+        {5, 4, E(P(3, 1), P(3, 2))},    {5, 7, E(P(4, 1), P(5, 2))},    {5, 20, E(P(1, 3), P(1, 4))},
+        {5, 31, E(P(5, 3), P(5, 4))},   {5, 34, E(P(1, 4), P(2, 5))},   {5, 48, E(P(4, 5), P(5, 5))},
+        {6, 1, E(P(1, 1), P(2, 2))},    {6, 2, E(P(2, 1), P(2, 2))},    {6, 3, E(P(2, 1), P(3, 2))},
+        {6, 4, E(P(3, 1), P(3, 2))},    {6, 9, E(P(5, 1), P(6, 2))},    {6, 38, E(P(6, 3), P(6, 4))},
+        {6, 40, E(P(1, 4), P(1, 5))},   {6, 57, E(P(1, 5), P(2, 6))},   {6, 75, E(P(5, 6), P(6, 6))},
+        {7, 1, E(P(1, 1), P(2, 2))},    {7, 2, E(P(2, 1), P(2, 2))},    {7, 3, E(P(2, 1), P(3, 2))},
+        {7, 4, E(P(3, 1), P(3, 2))},    {7, 11, E(P(6, 1), P(7, 2))},   {7, 47, E(P(1, 4), P(1, 5))},
+        {7, 64, E(P(7, 4), P(7, 5))},   {7, 86, E(P(1, 6), P(2, 7))},   {7, 108, E(P(6, 7), P(7, 7))},
+        {8, 1, E(P(1, 1), P(2, 2))},    {8, 2, E(P(2, 1), P(2, 2))},    {8, 3, E(P(2, 1), P(3, 2))},
+        {8, 4, E(P(3, 1), P(3, 2))},    {8, 13, E(P(7, 1), P(8, 2))},   {8, 74, E(P(8, 4), P(8, 5))},
+        {8, 76, E(P(1, 5), P(1, 6))},   {8, 121, E(P(1, 7), P(2, 8))},  {8, 147, E(P(7, 8), P(8, 8))},
+        {9, 1, E(P(1, 1), P(2, 2))},    {9, 2, E(P(2, 1), P(2, 2))},    {9, 3, E(P(2, 1), P(3, 2))},
+        {9, 4, E(P(3, 1), P(3, 2))},    {9, 15, E(P(8, 1), P(9, 2))},   {9, 86, E(P(1, 5), P(1, 6))},
+        {9, 109, E(P(9, 5), P(9, 6))},  {9, 162, E(P(1, 8), P(2, 9))},  {9, 192, E(P(8, 9), P(9, 9))},
+        {10, 1, E(P(1, 1), P(2, 2))},   {10, 2, E(P(2, 1), P(2, 2))},   {10, 3, E(P(2, 1), P(3, 2))},
+        {10, 4, E(P(3, 1), P(3, 2))},   {10, 17, E(P(9, 1), P(10, 2))}, {10, 122, E(P(10, 5), P(10, 6))},
+        {10, 124, E(P(1, 6), P(1, 7))}, {10, 209, E(P(1, 9), P(2, 10))}, {10, 243, E(P(9, 10), P(10, 10))},
     };
-    for (const EdgeAt& c : edgeCases) {
-        if (c.side != N) continue;
+    for (const EdgeAt& c : rowsOfThisSide(edgeCases)) {
         ASSERT_LE(c.index, edges().size());
         EXPECT_EQ(edges()[c.index - 1], c.entry) << "edge " << c.index;
     }
 }
 
+// The entries of the adjacent-pair list that edges leaves out, counted from 1;
+// rows worked out by tests/board/golden_rows.py. Rows 1 and N lose different
+// runs of edges on even and odd sides.
 TEST(BoardTables, GoldenDroppedEntries) {
     const std::vector<EdgeEntry> pairs = adjacentPairList();
-    if (N == 5) {
-        ASSERT_EQ(pairs.size(), 56u);
-        EXPECT_EQ(std::vector<EdgeEntry>(pairs.begin(), pairs.begin() + 6),
-                  (std::vector<EdgeEntry>{E(P(1, 1), P(2, 1)), E(P(1, 1), P(1, 2)), E(P(1, 1), P(2, 2)),
-                                          E(P(2, 1), P(3, 1)), E(P(2, 1), P(2, 2)), E(P(2, 1), P(3, 2))}));
-        const std::vector<EdgeEntry> dropped = {E(P(1, 1), P(2, 1)), E(P(1, 1), P(1, 2)), E(P(2, 1), P(3, 1)),
-                                                E(P(3, 1), P(4, 1)), E(P(4, 1), P(5, 1)), E(P(5, 1), P(5, 2)),
-                                                E(P(1, 2), P(1, 3)), E(P(5, 2), P(5, 3))};
-        std::vector<EdgeEntry> expected;
-        for (const EdgeEntry& e : pairs)
-            if (std::find(dropped.begin(), dropped.end(), e) == dropped.end()) expected.push_back(e);
-        EXPECT_EQ(edges(), expected);
-    }
-    if (N == 9) {
-        ASSERT_EQ(pairs.size(), 208u);
-        const std::set<std::size_t> dropped = {1, 2, 4, 7, 10, 13, 16, 19, 22, 25, 27, 50, 52, 75, 77, 100};
-        std::vector<EdgeEntry> expected;
-        for (std::size_t k = 0; k < pairs.size(); ++k)
-            if (!dropped.count(k + 1)) expected.push_back(pairs[k]);
-        EXPECT_EQ(edges(), expected);
-    }
-    // Rows 1 and N lose different runs of edges for even and odd sides.
-    struct RowDrops {
-        Coord side, lastInRow1, lastInRowN;
+    EXPECT_EQ(std::vector<EdgeEntry>(pairs.begin(), pairs.begin() + 6),
+              (std::vector<EdgeEntry>{E(P(1, 1), P(2, 1)), E(P(1, 1), P(1, 2)), E(P(1, 1), P(2, 2)),
+                                      E(P(2, 1), P(3, 1)), E(P(2, 1), P(2, 2)), E(P(2, 1), P(3, 2))}));
+    struct Row {
+        Coord side;
+        std::size_t pairs;
+        std::set<std::size_t> dropped;
+        Coord lastInRow1, lastInRowN;
     };
-    const RowDrops rows[] = {{5, 2, 2}, {6, 3, 2}, {7, 3, 3}, {8, 4, 3}, {9, 4, 4}, {10, 5, 4}};
-    for (const RowDrops& r : rows) {
-        if (r.side != N) continue;
-        for (Coord j = 1; j < N; ++j) {
-            const bool inRow1 = std::find(edges().begin(), edges().end(), E(P(1, j), P(1, j + 1))) != edges().end();
-            const bool inRowN = std::find(edges().begin(), edges().end(), E(P(N, j), P(N, j + 1))) != edges().end();
-            EXPECT_EQ(inRow1, j > r.lastInRow1) << "row 1, column " << j;
-            EXPECT_EQ(inRowN, j > r.lastInRowN) << "row N, column " << j;
-            EXPECT_EQ(std::find(edges().begin(), edges().end(), E(P(j, 1), P(j + 1, 1))), edges().end());
-            EXPECT_NE(std::find(edges().begin(), edges().end(), E(P(j, N), P(j + 1, N))), edges().end());
-        }
+    const Row rows[] = {
+        {5, 56, {1, 2, 4, 7, 10, 13, 15, 26}, 2, 2},
+        {6, 85, {1, 2, 4, 7, 10, 13, 16, 18, 32, 34}, 3, 2},
+        {7, 120, {1, 2, 4, 7, 10, 13, 16, 19, 21, 38, 40, 57}, 3, 3},
+        {8, 161, {1, 2, 4, 7, 10, 13, 16, 19, 22, 24, 44, 46, 66, 68}, 4, 3},
+        {9, 208, {1, 2, 4, 7, 10, 13, 16, 19, 22, 25, 27, 50, 52, 75, 77, 100}, 4, 4},
+        {10, 261, {1, 2, 4, 7, 10, 13, 16, 19, 22, 25, 28, 30, 56, 58, 84, 86, 112, 114}, 5, 4},
+    };
+    const Row& r = rowOfThisSide(rows);
+    ASSERT_EQ(pairs.size(), r.pairs);
+    std::vector<EdgeEntry> expected;
+    for (std::size_t k = 0; k < pairs.size(); ++k)
+        if (!r.dropped.count(k + 1)) expected.push_back(pairs[k]);
+    EXPECT_EQ(edges(), expected);
+    for (Coord j = 1; j < N; ++j) {
+        const bool inRow1 = std::find(edges().begin(), edges().end(), E(P(1, j), P(1, j + 1))) != edges().end();
+        const bool inRowN = std::find(edges().begin(), edges().end(), E(P(N, j), P(N, j + 1))) != edges().end();
+        EXPECT_EQ(inRow1, j > r.lastInRow1) << "row 1, column " << j;
+        EXPECT_EQ(inRowN, j > r.lastInRowN) << "row N, column " << j;
+        EXPECT_EQ(std::find(edges().begin(), edges().end(), E(P(j, 1), P(j + 1, 1))), edges().end());
+        EXPECT_NE(std::find(edges().begin(), edges().end(), E(P(j, N), P(j + 1, N))), edges().end());
     }
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 
 #include "BoardTesting.h"
@@ -42,18 +43,17 @@ TEST(BoardTiles, PutTileCases) {
     struct Case {
         CellPosition p, stored;
     };
-    const Case general[] = {
-        {P(1, 2), P(N, N - 1)}, {P(N, N - 1), P(N, N - 1)}, {P(1, 1), P(N, N)}, {P(N, N), P(N, N)},
+    // With m the middle: (1, m) and (m, 1) go to their partners, on odd and even sides alike.
+    const Coord m = (N + 1) / 2;
+    const Case cases[] = {
+        {P(1, 2), P(N, N - 1)}, {P(N, N - 1), P(N, N - 1)}, {P(1, 1), P(N, N)},     {P(N, N), P(N, N)},
         {P(N, 1), P(1, N)},     {P(1, N), P(1, N)},         {P(3, 1), P(N - 2, N)}, {P(3, 3), P(3, 3)},
-        {P(2, 2), P(2, 2)},     {P(0, 0), P(N + 1, N + 1)},
+        {P(2, 2), P(2, 2)},     {P(0, 0), P(N + 1, N + 1)}, {P(1, m), P(N, N + 1 - m)}, {P(m, 1), P(N + 1 - m, N)},
+        {P(m, m), P(m, m)},
     };
-    for (const Case& c : general) EXPECT_EQ(putTile(RED, c.p, startBoardState()).redTiles, Positions{c.stored});
-    if (N == 9) {
-        const Case nine[] = {
-            {P(1, 1), P(9, 9)}, {P(9, 9), P(9, 9)}, {P(9, 1), P(1, 9)}, {P(1, 9), P(1, 9)},
-            {P(5, 1), P(5, 9)}, {P(1, 5), P(9, 5)}, {P(9, 8), P(9, 8)}, {P(5, 5), P(5, 5)},
-        };
-        for (const Case& c : nine) EXPECT_EQ(putTile(BLUE, c.p, startBoardState()).blueTiles, Positions{c.stored});
+    for (const Case& c : cases) {
+        EXPECT_EQ(putTile(RED, c.p, startBoardState()).redTiles, Positions{c.stored}) << show(c.p);
+        EXPECT_EQ(putTile(BLUE, c.p, startBoardState()).blueTiles, Positions{c.stored}) << show(c.p);
     }
 }
 
@@ -128,15 +128,27 @@ TEST(BoardTiles, EmptyCellsIsAscending) {
     Positions ascending = cells();
     std::sort(ascending.begin(), ascending.end());
     EXPECT_EQ(emptyCells(startBoardState()), ascending);
-    if (N == 5) {
-        const Positions e = emptyCells(startBoardState());
-        EXPECT_EQ(Positions(e.begin(), e.begin() + 7),
-                  (Positions{P(1, 4), P(1, 5), P(2, 2), P(2, 3), P(2, 4), P(2, 5), P(3, 2)}));
-    }
-    if (N == 9) {
-        const Positions e = emptyCells(startBoardState());
-        EXPECT_EQ(Positions(e.begin(), e.begin() + 5), (Positions{P(1, 6), P(1, 7), P(1, 8), P(1, 9), P(2, 2)}));
-    }
+    // Rows worked out by tests/board/golden_rows.py: the entries up to (2,2),
+    // which begin with the representatives of row 1, and those of row N, last.
+    struct Row {
+        Coord side;
+        Positions first, last;
+    };
+    const Row rows[] = {
+        {5, {P(1, 4), P(1, 5), P(2, 2), P(2, 3), P(2, 4), P(2, 5), P(3, 2)}, {P(5, 3), P(5, 4), P(5, 5)}},
+        {6, {P(1, 4), P(1, 5), P(1, 6), P(2, 2)}, {P(6, 4), P(6, 5), P(6, 6)}},
+        {7, {P(1, 5), P(1, 6), P(1, 7), P(2, 2)}, {P(7, 4), P(7, 5), P(7, 6), P(7, 7)}},
+        {8, {P(1, 5), P(1, 6), P(1, 7), P(1, 8), P(2, 2)}, {P(8, 5), P(8, 6), P(8, 7), P(8, 8)}},
+        {9, {P(1, 6), P(1, 7), P(1, 8), P(1, 9), P(2, 2)}, {P(9, 5), P(9, 6), P(9, 7), P(9, 8), P(9, 9)}},
+        {10,
+         {P(1, 6), P(1, 7), P(1, 8), P(1, 9), P(1, 10), P(2, 2)},
+         {P(10, 6), P(10, 7), P(10, 8), P(10, 9), P(10, 10)}},
+    };
+    const Row& row = rowOfThisSide(rows);
+    const Positions e = emptyCells(startBoardState());
+    ASSERT_GE(e.size(), row.first.size() + row.last.size());
+    EXPECT_EQ(Positions(e.begin(), e.begin() + static_cast<std::ptrdiff_t>(row.first.size())), row.first);
+    EXPECT_EQ(Positions(e.end() - static_cast<std::ptrdiff_t>(row.last.size()), e.end()), row.last);
 }
 
 TEST(BoardTiles, EmptyCellsRemovesOnlyRepresentativesOfTheTiles) {
