@@ -12,11 +12,15 @@
 //   frame TOTAL INSIDE_GL CALLS HEXAGONS GRAY_HEXAGONS
 // preceded by "renderer NAME" and "overhead_ns_per_call X", the own time
 // that one timed call adds by itself (measured at load; see calibrate).
+//
+// Times are read from the monotonic clock (CLOCK_MONOTONIC) on every
+// machine. A read costs more than a cycle counter's; calibrate measures that
+// cost where the timer runs. A clock whose steps are coarser than one call
+// still gives the right sums on average over the hundreds of calls of a frame.
 #include <GL/gl.h>
 #include <GL/glut.h>
 #include <dlfcn.h>
 #include <time.h>
-#include <x86intrin.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -34,9 +38,7 @@ struct Frame {
     std::uint32_t grayHexagons;
 };
 
-// Time-stamp counter ticks per nanosecond, measured at load.
-double ticksPerNs = 1.0;
-double overheadTicksPerCall = 0.0;
+double overheadNsPerCall = 0.0;
 
 bool inFrame = false;
 int depth = 0;
@@ -59,8 +61,6 @@ void (*next_glLoadIdentity)() = nullptr;
 void (*next_glLineWidth)(GLfloat) = nullptr;
 void (*next_glutStrokeCharacter)(void*, int) = nullptr;
 const GLubyte* (*next_glGetString)(GLenum) = nullptr;
-
-std::uint64_t ticks() { return __rdtsc(); }
 
 std::uint64_t nowNs() {
     timespec t;
@@ -88,9 +88,9 @@ void forward(Fn fn, Args... args) {
         return;
     }
     ++depth;
-    const std::uint64_t begin = ticks();
+    const std::uint64_t begin = nowNs();
     fn(args...);
-    const std::uint64_t end = ticks();
+    const std::uint64_t end = nowNs();
     --depth;
     current.insideGl += end - begin;
     ++current.calls;
@@ -110,12 +110,12 @@ void calibrate() {
     for (int attempt = 0; attempt < 5; ++attempt) {
         current = Frame{};
         inFrame = true;
-        const std::uint64_t begin = ticks();
+        const std::uint64_t begin = nowNs();
         for (int k = 0; k < rounds; ++k) calibrationEntry(k);
-        const std::uint64_t end = ticks();
+        const std::uint64_t end = nowNs();
         inFrame = false;
         const double perCall = static_cast<double>(end - begin - current.insideGl) / rounds;
-        if (attempt == 0 || perCall < overheadTicksPerCall) overheadTicksPerCall = perCall;
+        if (attempt == 0 || perCall < overheadNsPerCall) overheadNsPerCall = perCall;
     }
     current = Frame{};
 }
@@ -133,11 +133,6 @@ __attribute__((constructor)) void start() {
     next_glLineWidth = real<void (*)(GLfloat)>("glLineWidth");
     next_glutStrokeCharacter = real<void (*)(void*, int)>("glutStrokeCharacter");
     next_glGetString = real<const GLubyte* (*)(GLenum)>("glGetString");
-    const std::uint64_t ns0 = nowNs(), t0 = ticks();
-    const timespec pause{0, 50000000};
-    nanosleep(&pause, nullptr);
-    const std::uint64_t ns1 = nowNs(), t1 = ticks();
-    ticksPerNs = static_cast<double>(t1 - t0) / static_cast<double>(ns1 - ns0);
     frames = new std::vector<Frame>;
     frames->reserve(1 << 16);
     calibrate();
@@ -149,10 +144,10 @@ __attribute__((destructor)) void finish() {
     std::FILE* out = std::fopen(name != nullptr ? name : "frame-times.txt", "w");
     if (out == nullptr) return;
     std::fprintf(out, "renderer %s\n", renderer.c_str());
-    std::fprintf(out, "overhead_ns_per_call %.2f\n", overheadTicksPerCall / ticksPerNs);
+    std::fprintf(out, "overhead_ns_per_call %.2f\n", overheadNsPerCall);
     for (const Frame& f : *frames)
-        std::fprintf(out, "frame %.0f %.0f %u %u %u\n", static_cast<double>(f.total) / ticksPerNs,
-                     static_cast<double>(f.insideGl) / ticksPerNs, f.calls, f.hexagons, f.grayHexagons);
+        std::fprintf(out, "frame %llu %llu %u %u %u\n", static_cast<unsigned long long>(f.total),
+                     static_cast<unsigned long long>(f.insideGl), f.calls, f.hexagons, f.grayHexagons);
     std::fclose(out);
 }
 
@@ -167,7 +162,7 @@ void glClear(GLbitfield mask) {
         }
         current = Frame{};
         inFrame = true;
-        frameStart = ticks();
+        frameStart = nowNs();
     }
     forward(next_glClear, mask);
 }
@@ -175,7 +170,7 @@ void glClear(GLbitfield mask) {
 void glutSwapBuffers() {
     forward(next_glutSwapBuffers);
     if (depth == 0 && inFrame) {
-        current.total = ticks() - frameStart;
+        current.total = nowNs() - frameStart;
         inFrame = false;
         if (frames->size() < frames->capacity()) frames->push_back(current);
     }
