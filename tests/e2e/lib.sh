@@ -1,6 +1,7 @@
 # Shared by the end-to-end tests; sourced, not run.
 #
-# e2e_init NAME SIDE PROGRAM PROBE   sets up the work folder and the cleanup
+# e2e_init NAME SIDE PROGRAM PROBE   sets up the work folder and the cleanup,
+#                                    and START: the cursor starts at START,START
 # e2e_start_x [XVFB-OPTION...]       starts a virtual X server on a free display
 # e2e_start_program                  starts the program, checks its window
 # e2e_expect DESCRIPTION ARGS...     waits until the window shows the game ARGS
@@ -31,6 +32,9 @@ e2e_init() {
   trap e2e_cleanup EXIT
   trap 'exit 130' INT
   trap 'exit 143' TERM
+  # Written out here, not taken from the build, so that a wrong start
+  # position in the program fails the test instead of moving its expectations.
+  case $SIDE in 5) START=2 ;; 6) START=3 ;; 7 | 8 | 9) START=4 ;; 10) START=5 ;; *) e2e_fail "no program of side $SIDE" ;; esac
   unset DISPLAY XAUTHORITY
   # Mesa's software renderer, whatever the machine has.
   export LIBGL_ALWAYS_SOFTWARE=1

@@ -10,9 +10,7 @@
 source "$(dirname "$0")/lib.sh"
 
 e2e_init "play-$1" "$1" "$2" "$3"
-N=$SIDE
-# The cursor's start position (C, C): (2,2) (3,3) (4,4) (4,4) (4,4) (5,5).
-case $N in 5) C=2 ;; 6) C=3 ;; 7 | 8 | 9) C=4 ;; 10) C=5 ;; *) e2e_fail "no program of side $N" ;; esac
+N=$SIDE C=$START
 
 # ---- what the window should show ----
 

@@ -17,8 +17,7 @@ E2E_REPEAT="E2E_SOAK_SEED=$SEED (the same mix of keys, if not the same timing)"
 RANDOM=$SEED
 PRESSES=${E2E_SOAK_PRESSES:-3000}
 ROUNDS=8
-N=$SIDE
-case $N in 5) C=2 ;; 6) C=3 ;; 7 | 8 | 9) C=4 ;; 10) C=5 ;; *) e2e_fail "no program of side $N" ;; esac
+C=$START
 
 # Keys tapped in bursts; q is not among them, it only comes with its follower.
 TAPS=(Left Right Up Down Left Right Up Down Left Right Up Down space space space r
