@@ -7,11 +7,12 @@
 # and an arrow moves the cursor. The last q must end it with status 0.
 #
 # Usage: soak-test.sh SIDE PROGRAM PROBE
-# E2E_SOAK_SEED picks the random mix (printed at the start), E2E_SOAK_PRESSES
-# the number of key presses to send (default 3000).
+# E2E_SOAK_SEED picks the random mix (default 1, so that every run sends the
+# same keys; printed at the start, with a checksum of the mix at the end),
+# E2E_SOAK_PRESSES the number of key presses to send (default 3000).
 source "$(dirname "$0")/lib.sh"
 
-SEED=${E2E_SOAK_SEED:-$(($(date +%s) % 100000))}
+SEED=${E2E_SOAK_SEED:-1}
 e2e_init "soak-$1" "$1" "$2" "$3"
 E2E_REPEAT="E2E_SOAK_SEED=$SEED (the same mix of keys, if not the same timing)"
 RANDOM=$SEED
@@ -26,19 +27,28 @@ ARROWS=(Left Right Up Down)
 
 pressed=0 repeats=0 clicks=0 quits=0
 
+# Runs xdotool with these arguments and notes them in the list of the mix
+# (with the window's id, which differs from run to run, as WINDOW).
+send() {
+  local args="$*"
+  echo "${args//$WIN/WINDOW}" >>"$WORK/mix"
+  e2e_x xdotool "$@"
+}
+
 burst() {
   local n=$((5 + RANDOM % 36)) keys=() i
   for ((i = 0; i < n; i++)); do keys+=("${TAPS[RANDOM % ${#TAPS[@]}]}"); done
-  e2e_x xdotool key --delay $((RANDOM % 2)) "${keys[@]}"
+  send key --delay $((RANDOM % 2)) "${keys[@]}"
   pressed=$((pressed + n))
 }
 
 # The X server repeats a held key: after 100 ms, every 20 ms (set below).
+# The sleep is how long the key is held, not a wait for the program.
 hold() {
   local key=$1 ms=$((50 + RANDOM % 600))
-  e2e_x xdotool keydown "$key"
+  send keydown "$key"
   sleep "$((ms / 1000)).$(printf %03d $((ms % 1000)))"
-  e2e_x xdotool keyup "$key"
+  send keyup "$key"
   pressed=$((pressed + 1))
   ((ms > 100)) && repeats=$((repeats + (ms - 100) / 20))
   return 0
@@ -47,7 +57,7 @@ hold() {
 # A held arrow with other keys pressed and released while it is down.
 hold_with_others() {
   local arrow=${ARROWS[RANDOM % 4]}
-  e2e_x xdotool keydown "$arrow" sleep 0.2 keydown space sleep 0.15 key x r keyup space keydown Q keyup Q \
+  send keydown "$arrow" sleep 0.2 keydown space sleep 0.15 key x r keyup space keydown Q keyup Q \
     sleep 0.15 keyup "$arrow"
   pressed=$((pressed + 5))
 }
@@ -55,9 +65,9 @@ hold_with_others() {
 click_some() {
   local n=$((1 + RANDOM % 6)) i
   for ((i = 0; i < n; i++)); do
-    e2e_x xdotool mousemove --window "$WIN" $((RANDOM % 600)) $((RANDOM % 600)) click $((1 + RANDOM % 5))
+    send mousemove --window "$WIN" $((RANDOM % 600)) $((RANDOM % 600)) click $((1 + RANDOM % 5))
   done
-  e2e_x xdotool mousedown 1 key space Left mouseup 1
+  send mousedown 1 key space Left mouseup 1
   e2e_pointer_aside
   clicks=$((clicks + n + 1))
   pressed=$((pressed + 2))
@@ -67,7 +77,7 @@ click_some() {
 # frame: the program is stopped while xdotool types them.
 q_then() {
   kill -STOP "$GAME_PID" 2>/dev/null || e2e_require_alive "before q $1"
-  e2e_x xdotool key --delay 0 q "$1"
+  send key --delay 0 q "$1"
   sleep 0.2
   kill -CONT "$GAME_PID" 2>/dev/null || e2e_require_alive "after q $1"
   pressed=$((pressed + 2))
@@ -76,7 +86,7 @@ q_then() {
 
 # Space on the cells the cursor comes back to, again and again, and new games.
 taken_cells() {
-  e2e_x xdotool key --delay 1 space space Right space space space Left space r space space Down space
+  send key --delay 1 space space Right space space space Left space r space space Down space
   pressed=$((pressed + 13))
 }
 
@@ -115,6 +125,7 @@ for ((round = 1; round <= ROUNDS; round++)); do
 done
 
 e2e_log "$pressed key presses (and about $repeats repeats of held keys), $clicks clicks, q followed at once by another key $quits times"
+e2e_log "the mix: $(wc -l <"$WORK/mix") xdotool commands, checksum $(cksum <"$WORK/mix")"
 e2e_keys q
 e2e_expect_exit_0 "the last q"
 e2e_log "passed"
