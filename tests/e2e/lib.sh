@@ -108,13 +108,20 @@ e2e_start_x() {
   e2e_fail "the X server (Xvfb) did not start"
 }
 
-# The program is running: not ended, and not a zombie waiting for us.
-e2e_alive() {
-  [ -n "$GAME_PID" ] && [ -z "$GAME_STATUS" ] && [ -r "/proc/$GAME_PID/stat" ] || return 1
+# Prints the program's process state as the kernel has it: R, S, T (stopped),
+# Z (ended, waiting for us) and so on; fails once there is no such process.
+e2e_process_state() {
+  [ -n "$GAME_PID" ] && [ -z "$GAME_STATUS" ] || return 1
   local stat
   stat=$(cat "/proc/$GAME_PID/stat" 2>/dev/null) || return 1
   stat=${stat##*) }
-  [ "${stat%% *}" != Z ]
+  echo "${stat%% *}"
+}
+
+# The program is running: not ended, and not a zombie waiting for us.
+e2e_alive() {
+  local state
+  state=$(e2e_process_state) && [ "$state" != Z ]
 }
 
 e2e_reap() {
