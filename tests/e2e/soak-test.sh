@@ -49,9 +49,7 @@ burst() {
 # The sleep is how long the key is held, not a wait for the program.
 hold() {
   local key=$1 ms=$((50 + RANDOM % 600))
-  send keydown "$key"
-  sleep "$((ms / 1000)).$(printf %03d $((ms % 1000)))"
-  send keyup "$key"
+  send keydown "$key" sleep "$((ms / 1000)).$(printf %03d $((ms % 1000)))" keyup "$key"
   pressed=$((pressed + 1))
   ((ms > 100)) && repeats=$((repeats + (ms - 100) / 20))
   return 0
