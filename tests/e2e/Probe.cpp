@@ -38,6 +38,8 @@ using Board::CellPosition;
 constexpr std::int64_t N = Board::boardSize;
 
 // Where each program draws its board: window = offset + scale * drawing point.
+// Written out here, not taken from the build, so that a wrong offset or scale
+// in the program shows as a wrong picture.
 struct Placement {
     std::int64_t side;
     float offsetX, offsetY, scale;

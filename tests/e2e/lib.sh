@@ -1,6 +1,7 @@
 # Shared by the end-to-end tests; sourced, not run.
 #
-# e2e_init NAME SIDE PROGRAM PROBE   sets up the work folder and the cleanup
+# e2e_init NAME SIDE PROGRAM PROBE   sets up the work folder and the cleanup,
+#                                    and START: the cursor starts at START,START
 # e2e_start_x [XVFB-OPTION...]       starts a virtual X server on a free display
 # e2e_start_program                  starts the program, checks its window
 # e2e_expect DESCRIPTION ARGS...     waits until the window shows the game ARGS
@@ -31,6 +32,9 @@ e2e_init() {
   trap e2e_cleanup EXIT
   trap 'exit 130' INT
   trap 'exit 143' TERM
+  # Written out here, not taken from the build, so that a wrong start
+  # position in the program fails the test instead of moving its expectations.
+  case $SIDE in 5) START=2 ;; 6) START=3 ;; 7 | 8 | 9) START=4 ;; 10) START=5 ;; *) e2e_fail "no program of side $SIDE" ;; esac
   unset DISPLAY XAUTHORITY
   # Mesa's software renderer, whatever the machine has.
   export LIBGL_ALWAYS_SOFTWARE=1
@@ -104,13 +108,20 @@ e2e_start_x() {
   e2e_fail "the X server (Xvfb) did not start"
 }
 
-# The program is running: not ended, and not a zombie waiting for us.
-e2e_alive() {
-  [ -n "$GAME_PID" ] && [ -z "$GAME_STATUS" ] && [ -r "/proc/$GAME_PID/stat" ] || return 1
+# Prints the program's process state as the kernel has it: R, S, T (stopped),
+# Z (ended, waiting for us) and so on; fails once there is no such process.
+e2e_process_state() {
+  [ -n "$GAME_PID" ] && [ -z "$GAME_STATUS" ] || return 1
   local stat
   stat=$(cat "/proc/$GAME_PID/stat" 2>/dev/null) || return 1
   stat=${stat##*) }
-  [ "${stat%% *}" != Z ]
+  echo "${stat%% *}"
+}
+
+# The program is running: not ended, and not a zombie waiting for us.
+e2e_alive() {
+  local state
+  state=$(e2e_process_state) && [ "$state" != Z ]
 }
 
 e2e_reap() {

@@ -10,9 +10,7 @@
 source "$(dirname "$0")/lib.sh"
 
 e2e_init "play-$1" "$1" "$2" "$3"
-N=$SIDE
-# The cursor's start position (C, C): (2,2) (3,3) (4,4) (4,4) (4,4) (5,5).
-case $N in 5) C=2 ;; 6) C=3 ;; 7 | 8 | 9) C=4 ;; 10) C=5 ;; *) e2e_fail "no program of side $N" ;; esac
+N=$SIDE C=$START
 
 # ---- what the window should show ----
 
@@ -45,6 +43,21 @@ place() {
 
 status_of() { e2e_status | cut -d' ' -f"$1"; }
 
+# Passes once the status line reaches further right than window column $1,
+# as a longer message makes it.
+status_past() {
+  local right
+  right=$(status_of 2)
+  [ "$right" -gt "$1" ] || { echo "  the status line ends at window column $right"; return 1; }
+}
+
+# Waits until a press of the space bar on a taken cell shows: the status line
+# grows to "Not available." from one that ended at column $2; the board stays.
+expect_not_available() {
+  e2e_wait_for "$1" "the status line does not grow to \"Not available.\" past column $2" status_past "$2"
+  expect "$1 changes nothing on the board"
+}
+
 # ---- start ----
 
 e2e_start_x
@@ -71,23 +84,18 @@ expect "up arrows to the top row"
 place
 expect "BLUE places on the top row"
 
-# Space on a taken cell, on the position itself and on its partner, which
-# is the same cell: "Not available." and nothing else changes.
+# Space on a taken cell: "Not available." and nothing else changes. The
+# status line at start, with "Start", is longer than the one before the press
+# and shorter than one with "Not available.".
 go 1 "$C"
 e2e_keys space
-deadline=$((SECONDS + E2E_WAIT))
-until e2e_shot && [ "$(status_of 2)" -gt "$START_RIGHT" ]; do
-  [ $SECONDS -lt $deadline ] || e2e_fail "space on a taken cell: the status line does not grow to \"Not available.\""
-  sleep 0.05
-done
-expect "space on a taken cell changes nothing on the board"
+expect_not_available "space on a taken cell" "$START_RIGHT"
 NOT_AVAILABLE=$(e2e_status)
-go "$N" $((N + 1 - C))
-e2e_keys space
-expect "space on the partner of a taken cell"
 
-# The arrows stop at the edges of the rhombus, and keep the phase.
-e2e_keys Down space
+# A second press gives the same; the arrows stop at the edges of the rhombus,
+# and keep the phase.
+e2e_keys space
+for _ in $(seq $((N + 2))); do e2e_keys Down; done
 for _ in $(seq $((N + 2))); do e2e_keys Left; done
 ROW=$N COL=1
 expect "down and left stop at the bottom-left corner"
@@ -111,6 +119,12 @@ expect "Q, R, other keys and clicks change nothing"
 
 place
 expect "RED places on the right edge (drawn on the left edge too)"
+RUNNING_RIGHT=$(status_of 2)
+
+# Space on the partner of a taken cell, which is the same cell.
+go "$N" $((N + 1 - C))
+e2e_keys space
+expect_not_available "space on the partner of a taken cell" "$RUNNING_RIGHT"
 
 # r: a new game, exactly the start picture.
 e2e_keys r
