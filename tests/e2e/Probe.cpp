@@ -31,27 +31,18 @@
 #include <vector>
 
 #include "Board.h"
+#include "Programs.h"
 
 namespace {
 
 using Board::CellPosition;
 constexpr std::int64_t N = Board::boardSize;
 
-// Where each program draws its board: window = offset + scale * drawing point.
-// Written out here, not taken from the build, so that a wrong offset or scale
+// Where each program draws its board: window = offset + scale * drawing point,
+// from the tests' own table of the programs, so that a wrong offset or scale
 // in the program shows as a wrong picture.
-struct Placement {
-    std::int64_t side;
-    float offsetX, offsetY, scale;
-};
-constexpr Placement placements[] = {
-    {5, -0.2f, 0.5f, 1.0f},  {6, -0.3f, 0.8f, 1.0f},  {7, -0.3f, 0.8f, 1.0f},
-    {8, -0.3f, 0.8f, 0.9f},  {9, -0.3f, 0.8f, 0.8f},  {10, -0.35f, 0.8f, 0.75f},
-};
-
-const Placement& placement() {
-    for (const Placement& p : placements)
-        if (p.side == N) return p;
+const Programs::Program& placement() {
+    if (const Programs::Program* p = Programs::programOfSide(N)) return *p;
     std::fprintf(stderr, "probe: no board placement known for side %lld\n", static_cast<long long>(N));
     std::exit(2);
 }
@@ -222,7 +213,7 @@ public:
 
     // Checks the pixel under drawing point (x, y) of the board.
     void board(float x, float y, const Colour& want, const std::string& what) {
-        const Placement& pl = placement();
+        const Programs::Program& pl = placement();
         window(pl.offsetX + pl.scale * x, pl.offsetY + pl.scale * y, want, what);
     }
 
