@@ -84,13 +84,15 @@ e2e_log() { echo "e2e $E2E_NAME: $*"; }
 # from a wide range, so that tests running side by side do not take turns
 # with the same few numbers (a server that is still shutting down can spoil
 # the next one on its number); a server that does not answer is replaced.
+# -noreset: Xvfb otherwise resets itself when its last client leaves, and a
+# program that connects during that reset is turned away.
 e2e_start_x() {
   local attempt n deadline
   for attempt in 1 2 3 4 5; do
     n=$(($(od -An -N2 -tu2 /dev/urandom) % 30000 + 100))
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
     : >"$WORK/display"
-    Xvfb ":$n" -displayfd 3 -screen 0 640x640x24 -nolisten tcp "$@" 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+    Xvfb ":$n" -displayfd 3 -screen 0 640x640x24 -nolisten tcp -noreset "$@" 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     deadline=$((SECONDS + E2E_WAIT))
     until grep -q '^[0-9][0-9]*$' "$WORK/display" || ! kill -0 "$XVFB_PID" 2>/dev/null || [ $SECONDS -ge $deadline ]; do
