@@ -4,16 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstddef>
-#include <iterator>
-#include <stdexcept>
-#include <string>
 #include <vector>
 
 #include "Board.h"
 #include "Printers.h"
 #include "Rules.h"
+#include "SideRows.h"
 
 namespace BoardTesting {
 
@@ -29,25 +25,8 @@ inline CellPosition P(Coord row, Coord column) { return {row, column}; }
 inline EdgeEntry E(CellPosition a, CellPosition b) { return {a, b}; }
 inline VertexEntry V(CellPosition a, CellPosition b, CellPosition c) { return {a, b, c}; }
 
-// The rows of a per-side table that belong to this build's side. A table
-// without one throws, which fails the test that asked: no test may pass on a
-// side without checking anything there.
-template <typename Row, std::size_t K>
-std::vector<Row> rowsOfThisSide(const Row (&table)[K]) {
-    std::vector<Row> rows;
-    std::copy_if(std::begin(table), std::end(table), std::back_inserter(rows),
-                 [](const Row& r) { return r.side == N; });
-    if (rows.empty()) throw std::logic_error("no rows for side " + std::to_string(N));
-    return rows;
-}
-
-template <typename Row, std::size_t K>
-const Row& rowOfThisSide(const Row (&table)[K]) {
-    const Row* row = std::find_if(std::begin(table), std::end(table), [](const Row& r) { return r.side == N; });
-    if (row == std::end(table)) throw std::logic_error("no row for side " + std::to_string(N));
-    return *row;
-}
-
+using SideRows::rowOfThisSide;
+using SideRows::rowsOfThisSide;
 using Rules::boardIndex;
 using Rules::onBoard;
 using Rules::representative;

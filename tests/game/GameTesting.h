@@ -22,6 +22,7 @@
 #include "Printers.h"
 #include "Programs.h"
 #include "SameCalls.h"
+#include "SideRows.h"
 
 namespace GameTesting {
 
@@ -77,12 +78,7 @@ inline void append(std::vector<GlRecorder::Call>& to, const std::vector<GlRecord
 }
 
 // The expected constants of this side's program; a side with none fails the test.
-inline const Programs::Program& thisProgram() {
-    static const Programs::Program none{N, "", 0, 0.0f, 0.0f, false, 1.0f};
-    const Programs::Program* p = Programs::programOfSide(N);
-    if (p == nullptr) ADD_FAILURE() << "no program listed for side " << N;
-    return p != nullptr ? *p : none;
-}
+inline const Programs::Program& thisProgram() { return SideRows::rowOfThisSide(Programs::programs); }
 
 inline CellPosition expectedStart() { return {thisProgram().start, thisProgram().start}; }
 

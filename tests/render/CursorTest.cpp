@@ -5,6 +5,7 @@
 #include "Cursor.h"
 #include "Programs.h"
 #include "RenderTesting.h"
+#include "SideRows.h"
 
 using namespace RenderTesting;
 
@@ -44,9 +45,8 @@ TEST(Cursor, SideIsFiveHundredths) { EXPECT_TRUE(sameFloat(Cursor::l, 0.05f)); }
 // N/2 rounded half to even: 2 for N = 5 and 4 for N = 9, one before the
 // middle; never on the border.
 TEST(Cursor, StartPositionOfEachSide) {
-    const Programs::Program* program = Programs::programOfSide(N);
-    ASSERT_NE(program, nullptr) << "no start position listed for side " << N;
-    EXPECT_EQ(Cursor::startCursorPosition(), (CellPosition{program->start, program->start}));
+    const Programs::Program& program = SideRows::rowOfThisSide(Programs::programs);
+    EXPECT_EQ(Cursor::startCursorPosition(), (CellPosition{program.start, program.start}));
     EXPECT_FALSE(Board::isOnBorder(Cursor::startCursorPosition()));
 }
 
