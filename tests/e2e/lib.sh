@@ -20,7 +20,7 @@ E2E_WAIT=${E2E_WAIT:-20}  # seconds to wait for a picture, a window or an exit
 e2e_init() {
   E2E_NAME=$1 SIDE=$2 PROGRAM=$3 PROBE=$4
   TITLE="Tessary $SIDE*$SIDE"
-  for tool in Xvfb xdotool xwd xwininfo xprop; do
+  for tool in Xvfb xdotool xwd xwininfo xprop ss; do
     command -v "$tool" >/dev/null ||
       { echo "e2e: $tool is missing; install the test packages with scripts/setup test" >&2; exit 1; }
   done

@@ -20,8 +20,6 @@ RANDOM=$SEED
 PRESSES=${E2E_SOAK_PRESSES:-3000}
 ROUNDS=8
 C=$START
-command -v ss >/dev/null ||
-  { echo "e2e: ss is missing; install the test packages with scripts/setup test" >&2; exit 1; }
 
 # Keys tapped in bursts; q is not among them, it only comes with its follower.
 TAPS=(Left Right Up Down Left Right Up Down Left Right Up Down space space space r
