@@ -12,6 +12,7 @@
 
 #include <GL/glut.h>
 
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -125,22 +126,19 @@ void clearRecording() {}
 bool sameCallStreams(const GameState&) { return true; }
 #endif
 
-bool fullBoardReady(benchmark::State& state) {
+// What the benchmarks rely on, checked before any of them runs: the whole
+// game ends on a full board, and the literal frame makes renderGameState's
+// calls. Empty when both hold, else what is wrong.
+std::string brokenPremise() {
     const GameState& gs = fullBoard();
-    if (!Board::isFinished(gs.boardState) || gs.stateNumber != GameProcess::stateFinished) {
-        state.SkipWithError("the whole game did not end on a full board");
-        return false;
-    }
-    if (!sameCallStreams(gs)) {
-        state.SkipWithError("the literal frame's GL calls differ from renderGameState's");
-        return false;
-    }
-    return true;
+    if (!Board::isFinished(gs.boardState) || gs.stateNumber != GameProcess::stateFinished)
+        return "the whole game did not end on a full board";
+    if (!sameCallStreams(gs)) return "the literal frame's GL calls differ from renderGameState's";
+    return "";
 }
 
 // One whole frame on the full board of side 10.
 void BM_renderGameState(benchmark::State& state) {
-    if (!fullBoardReady(state)) return;
     const GameState& gs = fullBoard();
     for (auto _ : state) {
         clearRecording();
@@ -152,7 +150,6 @@ BENCHMARK(BM_renderGameState)->Unit(benchmark::kMicrosecond);
 
 // The same frame with the literal forms.
 void BM_literalFrame(benchmark::State& state) {
-    if (!fullBoardReady(state)) return;
     const GameState& gs = fullBoard();
     for (auto _ : state) {
         clearRecording();
@@ -189,4 +186,17 @@ BENCHMARK(BM_wholeGame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// A broken premise ends the program with status 1 before any timing, so
+// that a run under CTest fails and no figure is printed that means nothing.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    const std::string broken = brokenPremise();
+    if (!broken.empty()) {
+        std::fprintf(stderr, "%s: %s\n", argv[0], broken.c_str());
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
