@@ -70,7 +70,7 @@ TEST(BoardTables, Sizes) {
     EXPECT_EQ(adjacentPairList().size(), s.adjacentPairs);
     EXPECT_EQ(edges().size(), s.edges);
     EXPECT_EQ(vertices().size(), s.vertices);
-    EXPECT_EQ(s.adjacentPairs - s.edges, s.dropped);
+    EXPECT_EQ(adjacentPairList().size() - edges().size(), s.dropped);
     EXPECT_EQ(vertices().size(), static_cast<std::size_t>(2 * (N - 1) * (N - 1)));
     EXPECT_EQ(edges().size(), static_cast<std::size_t>(3 * (N - 1) * (N - 1)));
     // vertices - edges + cells is 1 for the whole board.

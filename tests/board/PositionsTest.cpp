@@ -48,8 +48,10 @@ Positions nonRepresentatives() {
 
 }  // namespace
 
+// The side this test program is built for, as its build hands it in, not
+// through the core's constants.
 TEST(BoardPositions, BoardSizeIsTheBuildSide) {
-    EXPECT_EQ(boardSize, rowOfThisSide(sideSizes).side);
+    EXPECT_EQ(boardSize, TESSARY_TEST_SIDE);
     static_assert(std::is_same_v<decltype(CellPosition::row), std::int64_t>);
 }
 
