@@ -16,7 +16,8 @@
 //       Writes the window region as a binary PPM image.
 //
 // Cell centres come from the program's own Board::toBoardPosition; where a
-// program puts its board on the screen is this test's own table below.
+// program puts its board on the screen, and which positions are one cell,
+// come from the tests' own tables (Programs.h, Rules.h).
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -32,6 +33,7 @@
 
 #include "Board.h"
 #include "Programs.h"
+#include "Rules.h"
 
 namespace {
 
@@ -174,9 +176,7 @@ std::string text(CellPosition p) {
     return "(" + std::to_string(p.row) + "," + std::to_string(p.column) + ")";
 }
 
-bool onBorder(CellPosition p) { return p.row == 1 || p.column == 1 || p.row == N || p.column == N; }
-CellPosition opposite(CellPosition p) { return {N + 1 - p.row, N + 1 - p.column}; }
-bool sameCell(CellPosition a, CellPosition b) { return a == b || (onBorder(a) && opposite(a) == b); }
+using Rules::sameCell;
 
 std::vector<CellPosition> parsePositions(const std::string& list) {
     std::vector<CellPosition> out;
@@ -254,7 +254,7 @@ constexpr float halfColumn = 0.0866f;    // half way to the next centre in the r
 constexpr float rowStep = 0.15f;
 
 void checkBoard(Checker& ck, const Expected& e) {
-    const bool cursorOnBorder = onBorder(e.cursor);
+    const bool cursorOnBorder = Rules::onEdge(e.cursor);
     for (std::int64_t r = 1; r <= N; ++r)
         for (std::int64_t c = 1; c <= N; ++c) {
             const CellPosition p{r, c};
@@ -269,7 +269,7 @@ void checkBoard(Checker& ck, const Expected& e) {
             const Colour* square = nullptr;
             if (p == e.cursor)
                 square = &green;
-            else if (cursorOnBorder && p == opposite(e.cursor))
+            else if (cursorOnBorder && p == Rules::mirror(e.cursor))
                 square = &darkGreen;
             if (square) {
                 const std::string sq = std::string(p == e.cursor ? "cursor square" : "partner square") + " on " +
@@ -321,8 +321,8 @@ void checkAreas(Checker& ck, const Image& img, const Window& win, const Expected
         for (std::int64_t c = 1; c <= N; ++c) want[index(e.cellColour({r, c}))] += hexagon;
     want[index(e.cellColour(e.cursor))] -= square;
     want[index(green)] += square;
-    if (onBorder(e.cursor)) {
-        want[index(e.cellColour(opposite(e.cursor)))] -= square;
+    if (Rules::onEdge(e.cursor)) {
+        want[index(e.cellColour(Rules::mirror(e.cursor)))] -= square;
         want[index(darkGreen)] += square;
     }
     for (const Colour* c : {&gray, &red, &blue, &green, &darkGreen}) {

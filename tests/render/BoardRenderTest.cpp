@@ -146,46 +146,45 @@ TEST_F(RenderBoard, StartBoardIsGrayInBoardOrder) {
     EXPECT_TRUE(recorded(hexagons(grayRgb, boardOrder())));
 }
 
-// Red tiles placed in an order that is neither board order nor ascending
-// order; each pass draws in board order, red first, then blue, then gray.
+// Each pass draws the positions of its colour's cells in board order, red
+// first, then blue, then gray for all other positions, whatever order the
+// tiles are stored in; a cell on the edge shows at both its positions, in
+// the same pass.
 TEST_F(RenderBoard, PassesRedBlueGrayEachInBoardOrder) {
-    const Board::BoardState bs = placed({{3, 2}, {4, 4}, {2, 3}}, {{4, 2}, {2, 4}});
-    ASSERT_EQ(Board::redTiles(bs), (Positions{{2, 3}, {4, 4}, {3, 2}}));
-    ASSERT_EQ(Board::blueTiles(bs), (Positions{{2, 4}, {4, 2}}));
-    const Positions red{{3, 2}, {2, 3}, {4, 4}};
-    const Positions blue{{4, 2}, {2, 4}};
-    Board::renderBoard(bs);
-    Calls want = hexagons(redRgb, red);
-    append(want, hexagons(blueRgb, blue));
-    append(want, hexagons(grayRgb, allBut(concat(red, blue))));
-    EXPECT_TRUE(recorded(want));
-}
-
-// A tile put on (1, 1) is stored under (N, N); with one in the middle the red
-// pass draws (1, 1), the middle and (N, N), and gray none of them. In tessary9
-// these are (1, 1), (5, 5), (9, 9).
-TEST_F(RenderBoard, TileAtRepresentativeDrawnAtBothPositions) {
     const Coord m = (N + 1) / 2;
-    const Board::BoardState bs = placed({{m, m}, {1, 1}}, {});
-    ASSERT_EQ(Board::redTiles(bs), (Positions{{N, N}, {m, m}}));
-    const Positions red{{1, 1}, {m, m}, {N, N}};
-    Board::renderBoard(bs);
-    Calls want = hexagons(redRgb, red);
-    append(want, hexagons(grayRgb, allBut(red)));
-    EXPECT_TRUE(recorded(want));
-}
-
-// A top-edge cell (1, c) shows at (1, c) and (N, N+1-c), a left-edge cell
-// (r, 1) at (r, 1) and (N+1-r, N), both in the same pass and colour.
-TEST_F(RenderBoard, GluedEdgeCellsDrawnTwiceInOnePass) {
-    const Board::BoardState bs = placed({{1, 2}}, {{3, 1}});
-    const Positions red{{1, 2}, {N, N - 1}};
-    const Positions blue{{3, 1}, {N - 2, N}};
-    Board::renderBoard(bs);
-    Calls want = hexagons(redRgb, red);
-    append(want, hexagons(blueRgb, blue));
-    append(want, hexagons(grayRgb, allBut(concat(red, blue))));
-    EXPECT_TRUE(recorded(want));
+    // Stored newest first, so in neither board order nor ascending order.
+    const Board::BoardState scattered = placed({{3, 2}, {4, 4}, {2, 3}}, {{4, 2}, {2, 4}});
+    ASSERT_EQ(Board::redTiles(scattered), (Positions{{2, 3}, {4, 4}, {3, 2}}));
+    ASSERT_EQ(Board::blueTiles(scattered), (Positions{{2, 4}, {4, 2}}));
+    // A tile put on (1, 1) is stored under (N, N).
+    const Board::BoardState corner = placed({{m, m}, {1, 1}}, {});
+    ASSERT_EQ(Board::redTiles(corner), (Positions{{N, N}, {m, m}}));
+    struct Case {
+        const char* name;
+        Board::BoardState bs;
+        Positions red, blue;  // the positions drawn in each colour, in board order
+    };
+    const Case cases[] = {
+        {"inner tiles placed out of order", scattered, {{3, 2}, {2, 3}, {4, 4}}, {{4, 2}, {2, 4}}},
+        // In tessary9 (1, 1), (5, 5), (9, 9).
+        {"a corner and the middle", corner, {{1, 1}, {m, m}, {N, N}}, {}},
+        // A top-edge cell (1, c) shows at (1, c) and (N, N+1-c), a left-edge
+        // cell (r, 1) at (r, 1) and (N+1-r, N).
+        {"edge cells", placed({{1, 2}}, {{3, 1}}), {{1, 2}, {N, N - 1}}, {{3, 1}, {N - 2, N}}},
+        // A state that placement never makes, one cell in both lists: drawn
+        // red, then blue over it; nothing removes the duplicate across passes.
+        {"a cell in both lists", {{{N, N}, {3, 3}}, {{3, 3}, {N, N}}}, {{1, 1}, {3, 3}, {N, N}},
+         {{1, 1}, {3, 3}, {N, N}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GlRecorder::clear();
+        Board::renderBoard(c.bs);
+        Calls want = hexagons(redRgb, c.red);
+        append(want, hexagons(blueRgb, c.blue));
+        append(want, hexagons(grayRgb, allBut(concat(c.red, c.blue))));
+        EXPECT_TRUE(recorded(want));
+    }
 }
 
 // Every cell filled, red and blue in turn along the cell list: no gray

@@ -36,4 +36,7 @@ inline CellPosition representative(CellPosition p) {
     return boardIndex(q) > boardIndex(p) ? q : p;
 }
 
+// Whether a and b are one cell: the same position, or the two of a glued pair.
+inline bool sameCell(CellPosition a, CellPosition b) { return representative(a) == representative(b); }
+
 }  // namespace Rules
