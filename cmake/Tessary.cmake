@@ -9,6 +9,17 @@ set(TESSARY_CORE_SOURCES
   ${PROJECT_SOURCE_DIR}/game/GameProcess.cpp
   ${PROJECT_SOURCE_DIR}/game/GameRender.cpp)
 
+# tessary_core(TARGET SIDE)
+# The shared sources as the static library TARGET, with the constants of
+# side SIDE (written by tessary_program). The core does not link OpenGL or
+# GLUT: the programs link the real libraries, the tests a recording stand-in.
+function(tessary_core target side)
+  add_library(${target} STATIC ${TESSARY_CORE_SOURCES})
+  target_include_directories(${target} PUBLIC
+    ${PROJECT_SOURCE_DIR}/board ${PROJECT_SOURCE_DIR}/game ${PROJECT_SOURCE_DIR}/app ${PROJECT_BINARY_DIR}/side${side})
+  target_include_directories(${target} SYSTEM PUBLIC ${OPENGL_INCLUDE_DIR} ${GLUT_INCLUDE_DIR})
+endfunction()
+
 # tessary_program(SIDE TITLE <title> OFFSET <x> <y> [SCALE <s>])
 # Builds the shared sources once with this program's constants, as the
 # library tessary_core_<SIDE>, and the program tessary<SIDE> on it.
@@ -31,12 +42,7 @@ function(tessary_program side)
   set(constants_dir ${PROJECT_BINARY_DIR}/side${side})
   configure_file(${PROJECT_SOURCE_DIR}/app/TessaryBuild.h.in ${constants_dir}/TessaryBuild.h @ONLY)
 
-  # The core does not link OpenGL or GLUT: the programs link the real
-  # libraries, the tests a recording stand-in.
-  add_library(tessary_core_${side} STATIC ${TESSARY_CORE_SOURCES})
-  target_include_directories(tessary_core_${side} PUBLIC
-    ${PROJECT_SOURCE_DIR}/board ${PROJECT_SOURCE_DIR}/game ${PROJECT_SOURCE_DIR}/app ${constants_dir})
-  target_include_directories(tessary_core_${side} SYSTEM PUBLIC ${OPENGL_INCLUDE_DIR} ${GLUT_INCLUDE_DIR})
+  tessary_core(tessary_core_${side} ${side})
 
   add_executable(tessary${side} ${PROJECT_SOURCE_DIR}/app/Entry.cpp ${PROJECT_SOURCE_DIR}/app/Main.cpp)
   target_link_libraries(tessary${side} PRIVATE tessary_core_${side} OpenGL::GL GLUT::GLUT)

@@ -1,40 +1,48 @@
-// The libFuzzer entry. The six board sides' cores are compiled into this one
-// program, each with its namespaces renamed (see CMakeLists.txt), so that the
-// input's first byte can pick the side.
+// The libFuzzer entry of one board side's fuzzer, key_event_fuzzer_<side>,
+// built once per side on that side's core (see CMakeLists.txt).
+//
+// An input belongs to the side its first byte picks, the same in this
+// fuzzer as in the replay test fuzz_corpus_<side>, so that whatever a side's
+// fuzzer finds replays on that side. The mutator therefore keeps the first
+// byte on this side and mutates only the events; an input of another side
+// (say one given by hand) is not run and not added to the corpus.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "Board.h"
 #include "KeyEventFuzz.h"
-
-#define TESSARY_FUZZ_SIDE(side) \
-    namespace KeyEventFuzz_side##side { \
-    std::string check(const std::uint8_t* data, std::size_t size); \
-    }
-TESSARY_FUZZ_SIDE(5)
-TESSARY_FUZZ_SIDE(6)
-TESSARY_FUZZ_SIDE(7)
-TESSARY_FUZZ_SIDE(8)
-TESSARY_FUZZ_SIDE(9)
-TESSARY_FUZZ_SIDE(10)
-#undef TESSARY_FUZZ_SIDE
 
 namespace {
 
-using Check = std::string (*)(const std::uint8_t*, std::size_t);
-
-// Indexed by the first byte modulo 6: sides 5 to 10.
-static_assert(KeyEventFuzz::sideOfInput(0) == 5 && KeyEventFuzz::sideOfInput(11) == 10);
-constexpr Check bySide[6] = {KeyEventFuzz_side5::check, KeyEventFuzz_side6::check, KeyEventFuzz_side7::check,
-                             KeyEventFuzz_side8::check, KeyEventFuzz_side9::check, KeyEventFuzz_side10::check};
+constexpr int side = static_cast<int>(Board::boardSize);
+// The first byte of this side's seeds.
+constexpr std::uint8_t sideByte = side - 5;
+static_assert(KeyEventFuzz::sideOfInput(sideByte) == side);
 
 }  // namespace
 
+// libFuzzer's own mutation, for the custom mutator to call.
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                               unsigned int /*seed*/) {
+    if (maxSize == 0) return 0;
+    if (size == 0 || KeyEventFuzz::sideOfInput(data[0]) != side) data[0] = sideByte;
+    if (maxSize == 1) return 1;
+    return 1 + LLVMFuzzerMutate(data + 1, size == 0 ? 0 : size - 1, maxSize - 1);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    const std::string failure = bySide[data[0] % 6](data + 1, size - 1);
+    if (KeyEventFuzz::sideOfInput(data[0]) != side) {
+        std::fprintf(stderr, "key event fuzzer of side %d: the input is of side %d, not run\n", side,
+                     KeyEventFuzz::sideOfInput(data[0]));
+        return -1;
+    }
+    const std::string failure = KeyEventFuzz::check(data + 1, size - 1);
     if (!failure.empty()) {
         std::fprintf(stderr, "\nkey event fuzzer: a property is broken\n%s\n", failure.c_str());
         std::abort();

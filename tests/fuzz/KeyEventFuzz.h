@@ -15,6 +15,10 @@
 //                            cells() on, then space (fills boards quickly)
 // The two walks only generate ordinary events; each of them is checked like
 // any other. A missing argument byte ends the input.
+//
+// The checks are compiled into each side's programs, on that side's core:
+// the fuzzer key_event_fuzzer_<side> and the replay fuzz_replay_<side>. Each
+// runs only the inputs whose first byte picks its own side.
 #pragma once
 
 #include <cstddef>
