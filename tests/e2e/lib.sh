@@ -3,7 +3,10 @@
 # e2e_init NAME SIDE PROGRAM PROBE   sets up the work folder and the cleanup,
 #                                    and START: the cursor starts at START,START
 # e2e_start_x [XVFB-OPTION...]       starts a virtual X server on a free display
-# e2e_start_program                  starts the program, checks its window
+# e2e_start_program [-display]       starts the program, checks its window;
+#                                    with -display the program is given the
+#                                    display as its option -display :N and
+#                                    has no DISPLAY in its environment
 # e2e_expect DESCRIPTION ARGS...     waits until the window shows the game ARGS
 #                                    (cursor=R,C red=R,C:R,C... blue=...)
 # e2e_keys KEY...                    types the keys (xdotool key names)
@@ -163,19 +166,26 @@ e2e_geometry() {
 }
 
 e2e_start_program() {
-  "$PROGRAM" >"$WORK/program.log" 2>&1 &
+  local starting="start-up (started with DISPLAY=$DISPLAY)"
+  if [ "${1:-}" = -display ]; then
+    # The option reaches GLUT only through main's command line.
+    starting="start-up (started as $(basename "$PROGRAM") -display $DISPLAY, with no DISPLAY in its environment)"
+    env -u DISPLAY "$PROGRAM" -display "$DISPLAY" >"$WORK/program.log" 2>&1 &
+  else
+    "$PROGRAM" >"$WORK/program.log" 2>&1 &
+  fi
   GAME_PID=$!
   local deadline=$((SECONDS + E2E_WAIT)) pattern found
   pattern="^${TITLE//\*/\\*}\$"
   until found=$(xdotool search --name "$pattern" 2>/dev/null) && [ -n "$found" ]; do
-    e2e_require_alive "start-up"
+    e2e_require_alive "$starting"
     [ $SECONDS -lt $deadline ] || e2e_fail "no window titled \"$TITLE\" within ${E2E_WAIT}s"
     sleep 0.05
   done
   # The window opens at GLUT's default size and is then resized to 600 by 600.
   WIN=$(head -n 1 <<<"$found")
   until e2e_geometry && [ "$WMAP" = IsViewable ] && [ "$WW" = 600 ] && [ "$WH" = 600 ]; do
-    e2e_require_alive "start-up"
+    e2e_require_alive "$starting"
     [ $SECONDS -lt $deadline ] || e2e_fail "the window is ${WW}x${WH} ($WMAP), expected 600x600 and shown"
     sleep 0.05
   done
