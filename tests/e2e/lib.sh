@@ -129,7 +129,13 @@ e2e_alive() {
   state=$(e2e_process_state) && [ "$state" != Z ]
 }
 
+# Only the shell that started the program can wait for it: a subshell, such
+# as a $(...), would get a made-up status (-1 or 127) instead of the
+# program's. So e2e_x, e2e_require_alive and what calls them run in the
+# test's own shell, their output going to a file.
 e2e_reap() {
+  [ "$BASHPID" = "$$" ] ||
+    e2e_fail "test fault: the program has ended, and its exit status was asked for in a subshell, which cannot wait for it"
   GAME_STATUS=0
   wait "$GAME_PID" || GAME_STATUS=$?
 }
@@ -191,15 +197,16 @@ e2e_start_program() {
   done
 
   local title
-  title=$(e2e_x xprop -id "$WIN" WM_NAME)
+  e2e_x xprop -id "$WIN" WM_NAME >"$WORK/title"
+  title=$(<"$WORK/title")
   [ "$title" = "WM_NAME(STRING) = \"$TITLE\"" ] || e2e_fail "window title: expected \"$TITLE\", found: $title"
   # Exactly one window of the program on the screen: the X server has no
   # other clients, so every shown top-level window is the program's.
-  local shown=0 named=0 id children info
-  children=$(e2e_x xwininfo -root -children)
-  for id in $(sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p' <<<"$children"); do
-    info=$(e2e_x xwininfo -id "$id")
-    grep -q 'Map State: IsViewable' <<<"$info" && shown=$((shown + 1))
+  local shown=0 named=0 id
+  e2e_x xwininfo -root -children >"$WORK/children"
+  for id in $(sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p' "$WORK/children"); do
+    e2e_x xwininfo -id "$id" >"$WORK/child"
+    grep -q 'Map State: IsViewable' "$WORK/child" && shown=$((shown + 1))
   done
   named=$(xdotool search --name "^Tessary" 2>/dev/null | wc -l || true)
   [ "$shown" -eq 1 ] || e2e_fail "expected exactly one window on the screen, found $shown shown"
