@@ -1,4 +1,5 @@
-# Shared by the end-to-end tests; sourced, not run.
+# Shared by the end-to-end tests; sourced, not run. scripts/frame-timing
+# uses e2e_start_x too, with WORK, XVFB_PID and E2E_NAME set.
 #
 # e2e_init NAME SIDE PROGRAM PROBE   sets up the work folder and the cleanup,
 #                                    and START: the cursor starts at START,START
@@ -101,11 +102,17 @@ e2e_start_x() {
     until grep -q '^[0-9][0-9]*$' "$WORK/display" || ! kill -0 "$XVFB_PID" 2>/dev/null || [ $SECONDS -ge $deadline ]; do
       sleep 0.05
     done
-    if grep -q '^[0-9][0-9]*$' "$WORK/display" && DISPLAY=:$n timeout 10 xwininfo -root >/dev/null 2>&1; then
-      export DISPLAY=:$n
-      return 0
+    # The display is the one the server reports once it listens there (a
+    # server that cannot, the number being taken, ends without reporting).
+    if grep -q '^[0-9][0-9]*$' "$WORK/display"; then
+      local taken=:$(<"$WORK/display")
+      if DISPLAY=$taken timeout 10 xwininfo -root >/dev/null 2>&1; then
+        export DISPLAY=$taken
+        return 0
+      fi
     fi
-    kill "$XVFB_PID" 2>/dev/null
+    # (It may have ended already, when the display was someone else's.)
+    kill "$XVFB_PID" 2>/dev/null || true
     wait "$XVFB_PID" 2>/dev/null || true
     XVFB_PID=''
   done
