@@ -1,9 +1,13 @@
-# Shared by the end-to-end tests; sourced, not run.
+# Shared by the end-to-end tests; sourced, not run. scripts/frame-timing
+# uses e2e_start_x too, with WORK, XVFB_PID and E2E_NAME set.
 #
 # e2e_init NAME SIDE PROGRAM PROBE   sets up the work folder and the cleanup,
 #                                    and START: the cursor starts at START,START
 # e2e_start_x [XVFB-OPTION...]       starts a virtual X server on a free display
-# e2e_start_program                  starts the program, checks its window
+# e2e_start_program [-display]       starts the program, checks its window;
+#                                    with -display the program is given the
+#                                    display as its option -display :N and
+#                                    has no DISPLAY in its environment
 # e2e_expect DESCRIPTION ARGS...     waits until the window shows the game ARGS
 #                                    (cursor=R,C red=R,C:R,C... blue=...)
 # e2e_keys KEY...                    types the keys (xdotool key names)
@@ -98,11 +102,17 @@ e2e_start_x() {
     until grep -q '^[0-9][0-9]*$' "$WORK/display" || ! kill -0 "$XVFB_PID" 2>/dev/null || [ $SECONDS -ge $deadline ]; do
       sleep 0.05
     done
-    if grep -q '^[0-9][0-9]*$' "$WORK/display" && DISPLAY=:$n timeout 10 xwininfo -root >/dev/null 2>&1; then
-      export DISPLAY=:$n
-      return 0
+    # The display is the one the server reports once it listens there (a
+    # server that cannot, the number being taken, ends without reporting).
+    if grep -q '^[0-9][0-9]*$' "$WORK/display"; then
+      local taken=:$(<"$WORK/display")
+      if DISPLAY=$taken timeout 10 xwininfo -root >/dev/null 2>&1; then
+        export DISPLAY=$taken
+        return 0
+      fi
     fi
-    kill "$XVFB_PID" 2>/dev/null
+    # (It may have ended already, when the display was someone else's.)
+    kill "$XVFB_PID" 2>/dev/null || true
     wait "$XVFB_PID" 2>/dev/null || true
     XVFB_PID=''
   done
@@ -126,7 +136,13 @@ e2e_alive() {
   state=$(e2e_process_state) && [ "$state" != Z ]
 }
 
+# Only the shell that started the program can wait for it: a subshell, such
+# as a $(...), would get a made-up status (-1 or 127) instead of the
+# program's. So e2e_x, e2e_require_alive and what calls them run in the
+# test's own shell, their output going to a file.
 e2e_reap() {
+  [ "$BASHPID" = "$$" ] ||
+    e2e_fail "test fault: the program has ended, and its exit status was asked for in a subshell, which cannot wait for it"
   GAME_STATUS=0
   wait "$GAME_PID" || GAME_STATUS=$?
 }
@@ -163,33 +179,41 @@ e2e_geometry() {
 }
 
 e2e_start_program() {
-  "$PROGRAM" >"$WORK/program.log" 2>&1 &
+  local starting="start-up (started with DISPLAY=$DISPLAY)"
+  if [ "${1:-}" = -display ]; then
+    # The option reaches GLUT only through main's command line.
+    starting="start-up (started as $(basename "$PROGRAM") -display $DISPLAY, with no DISPLAY in its environment)"
+    env -u DISPLAY "$PROGRAM" -display "$DISPLAY" >"$WORK/program.log" 2>&1 &
+  else
+    "$PROGRAM" >"$WORK/program.log" 2>&1 &
+  fi
   GAME_PID=$!
   local deadline=$((SECONDS + E2E_WAIT)) pattern found
   pattern="^${TITLE//\*/\\*}\$"
   until found=$(xdotool search --name "$pattern" 2>/dev/null) && [ -n "$found" ]; do
-    e2e_require_alive "start-up"
+    e2e_require_alive "$starting"
     [ $SECONDS -lt $deadline ] || e2e_fail "no window titled \"$TITLE\" within ${E2E_WAIT}s"
     sleep 0.05
   done
   # The window opens at GLUT's default size and is then resized to 600 by 600.
   WIN=$(head -n 1 <<<"$found")
   until e2e_geometry && [ "$WMAP" = IsViewable ] && [ "$WW" = 600 ] && [ "$WH" = 600 ]; do
-    e2e_require_alive "start-up"
+    e2e_require_alive "$starting"
     [ $SECONDS -lt $deadline ] || e2e_fail "the window is ${WW}x${WH} ($WMAP), expected 600x600 and shown"
     sleep 0.05
   done
 
   local title
-  title=$(e2e_x xprop -id "$WIN" WM_NAME)
+  e2e_x xprop -id "$WIN" WM_NAME >"$WORK/title"
+  title=$(<"$WORK/title")
   [ "$title" = "WM_NAME(STRING) = \"$TITLE\"" ] || e2e_fail "window title: expected \"$TITLE\", found: $title"
   # Exactly one window of the program on the screen: the X server has no
   # other clients, so every shown top-level window is the program's.
-  local shown=0 named=0 id children info
-  children=$(e2e_x xwininfo -root -children)
-  for id in $(sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p' <<<"$children"); do
-    info=$(e2e_x xwininfo -id "$id")
-    grep -q 'Map State: IsViewable' <<<"$info" && shown=$((shown + 1))
+  local shown=0 named=0 id
+  e2e_x xwininfo -root -children >"$WORK/children"
+  for id in $(sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p' "$WORK/children"); do
+    e2e_x xwininfo -id "$id" >"$WORK/child"
+    grep -q 'Map State: IsViewable' "$WORK/child" && shown=$((shown + 1))
   done
   named=$(xdotool search --name "^Tessary" 2>/dev/null | wc -l || true)
   [ "$shown" -eq 1 ] || e2e_fail "expected exactly one window on the screen, found $shown shown"

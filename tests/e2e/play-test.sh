@@ -2,7 +2,10 @@
 # Plays one program in a virtual X server the way a person would, with real
 # key presses, and checks the window after every step: the title and size,
 # the hexagons in gray, red and blue, the cursor squares, the black
-# background, the status line, and exit status 0 after q.
+# background, the status line, and exit status 0 after q. The program is
+# told its display on its command line (-display :N) and has no DISPLAY in
+# its environment; the soak test starts it with DISPLAY, so both ways are
+# tried.
 #
 # Usage: play-test.sh SIDE PROGRAM PROBE
 # With TESSARY_SCREENSHOT=FILE.png it also saves the window in the middle of
@@ -61,8 +64,8 @@ expect_not_available() {
 # ---- start ----
 
 e2e_start_x
-e2e_start_program
-e2e_log "window \"$TITLE\" 600x600 on display $DISPLAY"
+e2e_start_program -display
+e2e_log "window \"$TITLE\" 600x600 on display $DISPLAY, given as -display $DISPLAY"
 
 expect "at start"
 e2e_keep start

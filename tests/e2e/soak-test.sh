@@ -5,7 +5,8 @@
 # virtual X server. After every round the program must still be running,
 # still have its window, and still answer: r shows the start picture again,
 # also redrawn after a resize, and an arrow moves the cursor. The last q must
-# end it with status 0.
+# end it with status 0. The program finds its display in DISPLAY (the play
+# tests give it as -display instead).
 #
 # Usage: soak-test.sh SIDE PROGRAM PROBE
 # E2E_SOAK_SEED picks the random mix (default 1, so that every run sends the
