@@ -54,10 +54,12 @@ hold() {
   return 0
 }
 
-# A held arrow with other keys pressed and released while it is down.
+# A held arrow with other keys pressed and released while it is down. Q is
+# typed at once, never held: xdotool lets go of Shift before q, and a held q
+# that the server repeats in between is a lower-case q, which rightly quits.
 hold_with_others() {
   local arrow=${ARROWS[RANDOM % 4]}
-  send keydown "$arrow" sleep 0.2 keydown space sleep 0.15 key x r keyup space keydown Q keyup Q \
+  send keydown "$arrow" sleep 0.2 keydown space sleep 0.15 key x r keyup space key --delay 0 Q \
     sleep 0.15 keyup "$arrow"
   pressed=$((pressed + 5))
 }
