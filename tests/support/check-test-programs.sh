@@ -13,15 +13,18 @@ shift
 [ $# -gt 0 ] || { echo "check-test-programs: no programs given" >&2; exit 2; }
 failed=0
 fail() { echo "check-test-programs: FAIL: $1" >&2; failed=1; }
+errors=$(mktemp)
+trap 'rm -f "$errors"' EXIT
 for program in "$@"; do
   name=${program##*/}
+  list=
   for flag in --gtest_list_tests --help; do
     status=0
-    out=$("${emulator[@]}" "$program" "$flag" 2>&1) || status=$?
+    out=$("${emulator[@]}" "$program" "$flag" 2>"$errors") || status=$?
     [ $status -eq 0 ] || fail "$name $flag ended with status $status, expected 0; it printed:
-$(sed 's/^/    /' <<<"$out")"
+$(cat - "$errors" <<<"$out" | sed 's/^/    /')"
+    [ "$flag" != --gtest_list_tests ] || list=$out
   done
-  list=$("${emulator[@]}" "$program" --gtest_list_tests 2>/dev/null)
   grep -q '^  [A-Za-z]' <<<"$list" || fail "$name --gtest_list_tests lists no test"
   if grep -q '^ExitGuard\.$' <<<"$list"; then
     status=0
